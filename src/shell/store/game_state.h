@@ -1,0 +1,115 @@
+// Everything the game holds in memory, in one record. Each field's initialiser is its value at
+// launch, and the fields are grouped by the folder that owns them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "shell/helpers/random.h"
+#include "shell/helpers/types.h"
+
+namespace hollowmere {
+
+// A tap area of the play screen.
+struct HitBox {
+  std::string id;
+  Box box;
+  int kind = 0;
+};
+
+// What outlives a character: the device, the databases, the layers and the player's choices.
+struct AppState {
+  platform::Database* db = nullptr;
+  platform::Database* data_db = nullptr;
+  int version = 1;
+  bool is_ipad = false;
+  bool is_android = false;
+  RandomSource random;
+  // Rises whenever a visit ends; see visit.h.
+  int visit = 0;
+
+  bool dng_sound_on = true;
+  bool dng_mini_map = true;
+  platform::Sound dng_s_footstep;
+
+  // The map window: the size of a cell, the cells shown, and the player's cell among them.
+  int grid_lengthx = 32;
+  int grid_lengthy = 32;
+  int grid_width = 10;
+  int grid_height = 11;
+  int grid_adv_x = 5;
+  int grid_adv_y = 6;
+  int grid_offsetx = 0;
+  int grid_offsety = 0;
+  Point adventurer_pos{128, 160};
+
+  // The display layers, bottom to top.
+  Node DungeonScreen;
+  Node DungeonSpecials;
+  Node DungeonObjects;
+  Node DungeonDraw;
+  Node DungeonMobs;
+  Node DungeonAdventurer;
+  Node DungeonPCHighlight;
+  Node DungeonAbilities;
+  Node DungeonUI;
+  Node DungeonAdventurerBtn;
+  Node DungeonMiniMap;
+  Node DungeonStatus;
+  Node DungeonMobStatus;
+  Node DungeonPCStatus;
+  Node DungeonEffects;
+  Node DungeonDescription;
+  Node DungeonModal;
+  Node DungeonModalText;
+
+  std::string character_name;
+};
+
+// What belongs to one character. A new game puts all of it back to these values.
+struct AdventureState {
+  // shell
+  bool modal = false;
+  bool area_loaded = false;
+  AreaId current_area = kStartArea;
+  Pos adventurer;
+  bool pc_is_dead = false;
+  std::vector<HitBox> main_buttons;
+  std::vector<HitBox> ability_buttons;
+  std::vector<HitBox> grid_buttons;
+
+  // world
+  int grid_maxX = 50;
+  int grid_maxY = 50;
+  int dng_power = 0;
+
+  // explore
+  std::string noncombat_damage;
+  int global_chest_id = 0;
+  int global_trap_id = 0;
+
+  // combat
+  int combat = 0;  // The combat tick; 0 outside a fight.
+  CombatantId combat_mob_id = 0;
+  std::string last_defensive_move;
+
+  // combat/magic
+  bool pet_is_dead = false;
+
+  // items
+  ItemId active_ability_item_id = kNoItem;
+
+  // screen
+  SkillId active_ability;
+  int ability_button_page = 1;
+  std::string killed_by;
+};
+
+struct GameState : AppState, AdventureState {};
+
+inline GameState game;
+
+}  // namespace hollowmere

@@ -1,0 +1,22 @@
+// A visit lasts from the loading of an area until the player leaves it or dies. Timers cannot be
+// cancelled and alerts stay open, so whatever acts on an area later is tied to the visit it began
+// in and does nothing once that is over.
+#pragma once
+
+#include <functional>
+
+namespace hollowmere {
+
+// The player starts to leave the area: until beginVisit nothing may act on it or save its map.
+void endVisit();
+// The next area is loaded.
+void beginVisit();
+// A living character stands in a loaded area.
+bool isVisiting();
+
+// `step`, made to do nothing once the current visit is over.
+std::function<void()> duringThisVisit(std::function<void()> step);
+// A one-shot timer for such a step.
+void afterDuringVisit(double milliseconds, std::function<void()> step);
+
+}  // namespace hollowmere
