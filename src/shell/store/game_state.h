@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "explore/explore_state.h"
 #include "platform/audio.h"
 #include "shell/helpers/random.h"
 #include "shell/helpers/types.h"
@@ -30,6 +31,7 @@ struct AppState {
   RandomSource random;
   // Rises whenever a visit ends; see visit.h.
   int visit = 0;
+  bool action_timer_running = false;
 
   bool dng_sound_on = true;
   bool dng_mini_map = true;
@@ -87,9 +89,15 @@ struct AdventureState {
   int dng_power = 0;
 
   // explore
+  Pos adv_last;  // The cell the player came from.
+  NoRegenZone noregen_xy;
+  bool qv2_action = true;         // Action Mode.
+  bool qv2_timer_action = false;  // The player has acted since its last tick.
+  int qv2_timer_count = 0;
+  bool dng_in_chest = false;
+  bool dng_equip_from_chest = false;  // Something was taken from the open container.
   std::string noncombat_damage;
   int global_chest_id = 0;
-  int global_trap_id = 0;
 
   // combat
   int combat = 0;  // The combat tick; 0 outside a fight.

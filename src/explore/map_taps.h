@@ -1,0 +1,18 @@
+// What a tap on the map window means: the target of the active spell, a rush, or a direction.
+// Columns and rows are those of the window, counted from 1 at its top left.
+#pragma once
+
+#include "explore/direction.h"
+#include "shell/helpers/types.h"
+
+namespace hollowmere {
+
+void gridTouch(int column, int row);
+
+// The window is cut into eight wedges around the player's cell, which itself is a rest.
+Direction getButtonFromXY(int column, int row);
+
+// The monster lives, is seen, and is within sight and the range of the active ability.
+bool canCastAt(CombatantId mob);
+
+}  // namespace hollowmere
