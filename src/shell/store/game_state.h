@@ -112,7 +112,10 @@ struct AdventureState {
 
   // screen
   SkillId active_ability;
+  std::vector<SkillId> ability_skills;  // The entries of the ability bar.
   int ability_button_page = 1;
+  CombatantId possible_spell_target = 0;  // The monster framed last; 0 when there is none.
+  int qv2_buff_count = 0;
   std::string killed_by;
 };
 

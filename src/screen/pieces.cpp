@@ -1,0 +1,120 @@
+#include "screen/pieces.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "platform/timers.h"
+#include "shell/helpers/colours.h"
+#include "shell/helpers/text.h"
+#include "shell/helpers/widgets.h"
+#include "shell/store/game_state.h"
+
+namespace hollowmere {
+
+Node drawPanel(Node layer, Box box, Rgba fill, double radius) {
+  return layer.insert(platform::newRect(box, {.fill = fill, .radius = radius}));
+}
+
+Node drawFrame(Node layer, Box box, Rgba colour, double thickness) {
+  return layer.insert(platform::newRect(box, {.stroke = colour, .strokeWidth = thickness}));
+}
+
+Node drawIcon(Node layer, std::string_view path, Point centre, double size) {
+  const Node icon = layer.insert(drawImage(path, {0, 0, size, size}));
+  icon.setPosition(centre);
+  return icon;
+}
+
+Node drawText(Node layer, Point topLeft, double size, Rgba colour, std::string_view text) {
+  return layer.insert(getLabel({topLeft.x, topLeft.y, 0, 0}, size, Align::Left, colour, text));
+}
+
+void drawBackdrop(Rgba fill) {
+  drawPanel(game.DungeonModal, platform::kWholeScreen, fill);
+}
+
+void openScreen(Rgba fill) {
+  game.modal = true;
+  drawBackdrop(fill);
+}
+
+void openVeiledScreen() {
+  openScreen({0, 0, 0, 128});
+}
+
+void drawLogo() {
+  game.DungeonModal.insert(drawImage("logo.png", {0, 0, platform::kScreenWidth, 160}));
+}
+
+void drawTitle(std::string_view title, double top, double size, Rgba colour) {
+  game.DungeonModal.insert(
+      getLabel({0, top, platform::kScreenWidth, size}, size, Align::Center, colour, title));
+}
+
+void drawTitleBar(std::string_view title) {
+  drawPanel(game.DungeonModal, {10, 5, 300, 35}, grey(48), 8);
+  drawTitle(title, 13, 14, getColor(Colour::Mint));
+}
+
+void drawNotice(std::string_view text, double top) {
+  game.DungeonModal.insert(getLabel({5, top, 310, 24}, 24, Align::Center, getColor(Colour::Yellow),
+                                    text, Font::Typewriter));
+}
+
+void drawFootButton(std::string_view id, std::string_view caption, platform::ButtonHandler handler,
+                    double width) {
+  game.DungeonModal.insert(
+      getButton(id, {160, 440}, width, 50, std::move(handler),
+                {.caption = std::string(caption), .image = kPlainButton, .size = 12}));
+}
+
+void slideIn(Node layer, double distance, double milliseconds) {
+  layer.setPosition({-distance, 0});
+  platform::tween(layer, {.time = milliseconds, .x = 0});
+}
+
+void drawTabBar(const std::vector<Tab>& tabs, double captionSize) {
+  const bool isWide = tabs.size() < 4;
+  const double step = isWide ? 107 : 80;
+  const Node layer = game.DungeonModal;
+  double x = step / 2;
+  for (const Tab& tab : tabs) {
+    layer.insert(
+        getButton(tab.id, {x, 450}, step - 1, 60, tab.handler,
+                  {.image = tab.image, .pressedImage = "graphics/buttons/plain_over.png"}));
+    drawIcon(layer, tab.icon, {x, 440}, 24);
+    layer.insert(
+        getLabel({x - 40, 455, 80, 10}, captionSize, Align::Center, platform::kWhite, tab.caption));
+    x += step;
+  }
+}
+
+double drawListRow(int row) {
+  const double top = 50.0 * row;
+  drawPanel(game.DungeonModal, {10, top, 300, 44}, getColor(Colour::PaleGreen, 48), 4);
+  return top;
+}
+
+void drawPager(const Pager& pager) {
+  const auto drawArrow = [&](int page, double x, const char* image) {
+    game.DungeonModal.insert(getButton(fmt::format("{}-{}{}", pager.prefix, page, pager.suffix),
+                                       {x, 25}, 35, 35, pager.handler, {.image = image}));
+  };
+  if (pager.page > 1) drawArrow(pager.page - 1, 28, "graphics/skills/skills-left.png");
+  if (std::cmp_less(pager.page * kRowsPerPage, pager.itemCount)) {
+    drawArrow(pager.page + 1, 292, "graphics/skills/skills-right.png");
+  }
+}
+
+ButtonId::ButtonId(std::string_view id) : parts_(explode(id, '-')) {}
+
+std::string ButtonId::text(std::size_t value) const {
+  return value < parts_.size() ? parts_[value] : "";
+}
+
+int ButtonId::number(std::size_t value) const {
+  return toInt(text(value));
+}
+
+}  // namespace hollowmere
