@@ -11,6 +11,8 @@
 #include "platform/audio.h"
 #include "shell/helpers/random.h"
 #include "shell/helpers/types.h"
+#include "shell/store/combat_record.h"
+#include "shell/store/stat_table.h"
 
 namespace hollowmere {
 
@@ -68,7 +70,11 @@ struct AppState {
   Node DungeonModal;
   Node DungeonModalText;
 
+  // The choices of the creation screens.
   std::string character_name;
+  std::string cc_race = "Human";
+  std::string cc_class = "Strong";  // The trait.
+  bool cc_action = false;
 };
 
 // What belongs to one character. A new game puts all of it back to these values.
@@ -82,6 +88,9 @@ struct AdventureState {
   std::vector<HitBox> main_buttons;
   std::vector<HitBox> ability_buttons;
   std::vector<HitBox> grid_buttons;
+  StatTable pc_stats;
+  std::map<CombatantId, CombatRecord> lvl_mobs;
+  std::vector<CombatantId> lvl_mobs_index;  // Without the player.
 
   // world
   int grid_maxX = 50;

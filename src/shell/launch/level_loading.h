@@ -1,0 +1,32 @@
+// The road by which a saved area gets on the screen, and the screens that announce long work.
+#pragma once
+
+#include <string_view>
+
+#include "shell/helpers/types.h"
+
+namespace hollowmere {
+
+// How long a screen stands before the work that it announces begins.
+inline constexpr int kAnnouncementDelay = 50;
+
+struct Announcement {
+  std::string_view title;
+  double size = 24;
+  Rgba colour{255, 255, 0};
+  double top = 200;
+  bool logo = true;
+  std::string_view body;
+};
+
+// Sets the modal flag and covers the screen.
+void announce(const Announcement& announcement);
+
+// Shows "Loading Area" and then loads the current area around the player's cell.
+void loadDungeonLevel();
+void finishLoadingLevel();
+
+// Builds a fresh start area and puts the player on its start cell, on the screen.
+void enterNewStartArea();
+
+}  // namespace hollowmere

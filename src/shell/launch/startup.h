@@ -1,0 +1,14 @@
+// The entry of the game: it opens the databases, makes the display layers, listens to the device
+// and, a moment later, resumes the saved game or opens the main menu.
+#pragma once
+
+namespace hollowmere {
+
+// The first callback of a launch. It begins by putting the game state back to its launch values.
+void launchGame();
+
+// Sets the geometry of the map window: small cells and more of them, or the normal view.
+void setViewExpanded(bool expanded);
+bool isViewExpanded();
+
+}  // namespace hollowmere

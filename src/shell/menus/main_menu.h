@@ -1,0 +1,9 @@
+// The main menu and the settings screen. Both cover the play screen, which stays drawn underneath.
+#pragma once
+
+namespace hollowmere {
+
+void mainMenu(bool slideIn = true);
+void zt_settings();
+
+}  // namespace hollowmere

@@ -1,0 +1,17 @@
+// The gold and manastones that pass from one character to the next. They wait in the settings,
+// under the names of their stats.
+#pragma once
+
+#include <string_view>
+
+namespace hollowmere {
+
+inline constexpr std::string_view kGemStats[] = {"blue gem", "green gem", "yellow gem", "red gem",
+                                                 "white gem"};
+
+// Copies the character's gold and manastones into the bank.
+void bankFortune();
+// Hands the new character its share of the gold and all manastones, and empties the bank.
+void inheritFortune();
+
+}  // namespace hollowmere

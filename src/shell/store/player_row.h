@@ -1,0 +1,28 @@
+// The one row of the table `character`: the name, place and combat tick from which a game resumes.
+// The writers take their values from the game state.
+#pragma once
+
+#include <string>
+
+#include "shell/helpers/types.h"
+
+namespace hollowmere {
+
+struct PlayerRow {
+  std::string name;
+  Pos cell;
+  AreaId current_area = kStartArea;
+  int combat = 0;
+  int dng_power = 0;
+};
+
+PlayerRow readPlayerRow();
+
+// Writes the whole row.
+void setAdventurerDB();
+// Writes the cell and the area.
+void savePlayerPosition();
+void saveCombatTick();
+void clearPlayerNextAttack();
+
+}  // namespace hollowmere

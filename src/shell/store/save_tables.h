@@ -1,0 +1,24 @@
+// The layout of the save: the tables that outlive characters, the reset of all others for a new
+// game, the layout's version, and the guard that discards a level whose building never finished.
+#pragma once
+
+#include "shell/helpers/types.h"
+
+namespace hollowmere {
+
+// Creates the tables that outlive characters and applies the build guard.
+void setupDB();
+// Empties every table that belongs to one game.
+void clearDungeonDB();
+// The ten equipment slots, with the Fist in the right hand.
+void build_character_slots();
+
+// True unless the save holds the program's version as a number; a fresh save holds it as a text.
+bool newVersion();
+void updateVersion();
+
+// A launch that finds a dungeon level between these two calls discards its map.
+void markAreaBuilding(AreaId area);
+void markAreaBuilt();
+
+}  // namespace hollowmere
