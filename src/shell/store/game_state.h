@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "combat/classes/class_records.h"
 #include "explore/explore_state.h"
 #include "platform/audio.h"
 #include "shell/helpers/random.h"
@@ -31,6 +33,7 @@ struct AppState {
   bool is_ipad = false;
   bool is_android = false;
   RandomSource random;
+  std::optional<ClassContent> class_content;  // Read at its first use.
   // Rises whenever a visit ends; see visit.h.
   int visit = 0;
   bool action_timer_running = false;
@@ -114,6 +117,7 @@ struct AdventureState {
   std::string last_defensive_move;
 
   // combat/magic
+  bool qv2_has_summoned = false;
   bool pet_is_dead = false;
 
   // items
