@@ -295,6 +295,284 @@ void PCWinTeleportToTown() {}
 // end of magic
 
 // items
+#include "items/bag.h"
+#include "items/equipment.h"
+#include "items/item_effects.h"
+#include "items/item_record.h"
+#include "items/loot/armor.h"
+#include "items/loot/consumables.h"
+#include "items/loot/item_tables.h"
+#include "items/loot/power.h"
+#include "items/loot/weapons.h"
+#include "items/runes.h"
+#include "items/screens/bag_screen.h"
+#include "items/screens/chest_screen.h"
+#include "items/screens/craft_screens.h"
+#include "items/screens/equipment_screen.h"
+#include "items/screens/store_screens.h"
+#include "items/screens/usable_screens.h"
+namespace hollowmere {
+void createBagTable() {}
+std::vector<Item> bagItems() {
+  return {};
+}
+bool isInBag(ItemId) {
+  return {};
+}
+bool BagIsFull() {
+  return {};
+}
+void AddItemToInventory(ItemId, int) {}
+void RemoveItemFromInventory(ItemId) {}
+bool dropItem(ItemId) {
+  return {};
+}
+void tryToIdentify(ItemId) {}
+ItemId itemInSlot(Slot) {
+  return {};
+}
+std::vector<Item> wornItems() {
+  return {};
+}
+bool isWorn(ItemId) {
+  return {};
+}
+bool hasRangedWeapon() {
+  return {};
+}
+int getMaxItemEffect(std::string_view) {
+  return {};
+}
+int getTotalItemEffect(std::string_view) {
+  return {};
+}
+std::string canEquip(ItemId) {
+  return {};
+}
+void AddItemToSlot(Slot, ItemId) {}
+void emptySlotsHolding(ItemId) {}
+bool wearFromBag(ItemId, WeaponDelays) {
+  return {};
+}
+void unequipItem(ItemId) {}
+void checkEquippedWeapon() {}
+void FixStatMods() {}
+void setupPCEffects() {}
+void createItemEffectsTable() {}
+void addItemEffect(ItemId, const ItemEffect&) {}
+void addItemEffect(ItemId, EffectType, std::string_view, int) {}
+void deleteItemEffects(ItemId) {}
+std::vector<ItemEffect> itemEffects(ItemId) {
+  return {};
+}
+bool itemHasEffect(ItemId, std::string_view) {
+  return {};
+}
+std::string itemEffectNumber(ItemId, std::string_view) {
+  return {};
+}
+SkillId getItemPowerID(ItemId) {
+  return {};
+}
+int itemCharges(ItemId) {
+  return {};
+}
+void itemUsed(ItemId) {}
+void createItemTables() {}
+void deleteItem(ItemId) {}
+ItemId addWeapon(const WeaponSpec&) {
+  return {};
+}
+ItemId addRangedWeapon(std::string_view, std::string_view, int, int, int, int, int) {
+  return {};
+}
+ItemId addShield(std::string_view, int, int, ShieldType, std::string_view, int, int) {
+  return {};
+}
+ItemId addHolySymbol(std::string_view, std::string_view, int, int) {
+  return {};
+}
+ItemId addArmor(std::string_view, int, int, ArmorClass, std::string_view, int, int) {
+  return {};
+}
+ItemId addMiscItem(std::string_view, ItemType, std::string_view, int) {
+  return {};
+}
+Item itemInfo(ItemId) {
+  return {};
+}
+Slot itemSlot(ItemType) {
+  return {};
+}
+WeaponType getWeaponType(ItemId) {
+  return {};
+}
+void markRuneApplied(ItemId) {}
+void invCheckWeaponDelays(ItemId, ItemId) {}
+bool isIdentified(ItemId) {
+  return {};
+}
+void identifyItem(ItemId) {}
+std::string getItemName(ItemId) {
+  return {};
+}
+ItemId getArmor(int, std::optional<ArmorClass>) {
+  return {};
+}
+ItemId getShield(int) {
+  return {};
+}
+ItemId getRobes(int) {
+  return {};
+}
+ItemId getHead(int) {
+  return {};
+}
+ItemId getBack(int) {
+  return {};
+}
+ItemId getHands(int) {
+  return {};
+}
+ItemId getFeet(int) {
+  return {};
+}
+ItemId getRing(int) {
+  return {};
+}
+ItemId addHealingPotion() {
+  return {};
+}
+ItemId addMagicBook() {
+  return {};
+}
+ItemId getPortalScroll() {
+  return {};
+}
+ItemId getPotion(int) {
+  return {};
+}
+ItemId getScroll(int) {
+  return {};
+}
+ItemId getWand() {
+  return {};
+}
+ItemId getGem() {
+  return {};
+}
+ItemId getRandomItem(int) {
+  return {};
+}
+ItemId getRandomMinorItem(int) {
+  return {};
+}
+ItemId getClassItem(int) {
+  return {};
+}
+ItemId getCombatStoreItem() {
+  return {};
+}
+ItemId getMagicStoreItem() {
+  return {};
+}
+int fixDungeonPower() {
+  return {};
+}
+int getItemPower(int) {
+  return {};
+}
+int getMiscItemPower(int) {
+  return {};
+}
+int getModifiedPower(int) {
+  return {};
+}
+int getItemPrice(int, bool, int) {
+  return {};
+}
+int getIconPower(int) {
+  return {};
+}
+int getWeaponIconPower(int) {
+  return {};
+}
+std::string numberedIcon(std::string_view, int) {
+  return {};
+}
+std::string getWeaponEffectDice(int) {
+  return {};
+}
+NamedKey getRndResist() {
+  return {};
+}
+NamedKey getRndStat() {
+  return {};
+}
+std::string nameWithPlus(std::string_view, int) {
+  return {};
+}
+std::string modItemNameByEffect(std::string_view, const EffectSpec&, int) {
+  return {};
+}
+std::string_view getStaffWood(int) {
+  return {};
+}
+ItemId getWeapon(int, WeaponType) {
+  return {};
+}
+ItemId getMageStaff(int) {
+  return {};
+}
+ItemId getHolySymbol(int) {
+  return {};
+}
+int weaponDamageBonus(int, bool) {
+  return {};
+}
+ItemId addRune(std::string_view) {
+  return {};
+}
+std::vector<ItemId> runeTargets() {
+  return {};
+}
+bool inscribeRune(ItemId, ItemId) {
+  return {};
+}
+void ShowInventory(ItemId) {}
+void equipItemFromInventory(ItemId) {}
+void dropItemCheck(ItemId) {}
+void ShowContainer(int, bool, int) {}
+void bagItem(int, ItemId) {}
+void equipItemFromChest(int, ItemId) {}
+void craftItem(std::string_view) {}
+void craftItem1(std::string_view) {}
+void craftItemX(std::string_view) {}
+void craftItem2(int) {}
+void craftItem3(std::string_view) {}
+void craftItem4(std::string_view, int) {}
+void makeItem() {}
+void craftComplete() {}
+void ShowEquipped() {}
+void showItemDescription(ItemId, DescriptionMode) {}
+void zt_buy_items(StockKind) {}
+void zt_buyitem(ItemId) {}
+void zt_purchaseitem(ItemId) {}
+void zt_sellitems(int) {}
+void zt_sellItem(ItemId) {}
+void zt_buy_gems() {}
+void zt_buygem(std::string_view) {}
+void zt_purchasegem(std::string_view) {}
+void zt_sell_gems() {}
+void end_sellgem(std::string_view) {}
+void showUsableItems(ItemId) {}
+void showSwitchableWeapons(ItemId) {}
+void showRuneInventory(ItemId) {}
+void useItem(ItemId) {}
+void applyRuneItemChoice(ItemId) {}
+void applyRuneToItem(ItemId, ItemId) {}
+void animateApplySwitch() {}
+}  // namespace hollowmere
 // end of items
 
 // screen

@@ -10,6 +10,7 @@
 
 #include "combat/classes/class_records.h"
 #include "explore/explore_state.h"
+#include "items/trade/orders.h"
 #include "platform/audio.h"
 #include "shell/helpers/random.h"
 #include "shell/helpers/types.h"
@@ -121,6 +122,14 @@ struct AdventureState {
   bool pet_is_dead = false;
 
   // items
+  std::vector<std::string> pc_effects;  // The passive effects of what is worn.
+  Node bag_screen;                      // Exists while the bag screen is up.
+  Node dng_inv_msg;                     // Exists while a pop-up message shows.
+  StockKind qv2_default_store = StockKind::Combat;
+  std::string craft_item_start = "weapon";
+  CraftOrder craft_order;
+  ItemId craft_item_id = kNoItem;  // The item that the workshop has just handed over.
+  ShopScreen shop_screen;
   ItemId active_ability_item_id = kNoItem;
 
   // screen
