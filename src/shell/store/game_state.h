@@ -16,6 +16,8 @@
 #include "shell/helpers/types.h"
 #include "shell/store/combat_record.h"
 #include "shell/store/stat_table.h"
+#include "world/cell.h"
+#include "world/generation/walk_state.h"
 
 namespace hollowmere {
 
@@ -97,9 +99,13 @@ struct AdventureState {
   std::vector<CombatantId> lvl_mobs_index;  // Without the player.
 
   // world
+  MapGrid DungeonMap;
+  FogGrid DungeonFog;
   int grid_maxX = 50;
   int grid_maxY = 50;
   int dng_power = 0;
+  std::string dng_type;  // The level type of the area: "outdoor", "random", or "" before the first.
+  WalkState walk;
 
   // explore
   Pos adv_last;  // The cell the player came from.

@@ -1,0 +1,22 @@
+// Which monsters a level gets: the band of monster levels for a dungeon power, and the drawing of
+// single monsters, packs, themed groups and the final boss onto the spots that the walk left.
+#pragma once
+
+namespace hollowmere {
+
+// The dungeon power stops rising here, and the final boss appears.
+inline constexpr int kMaxDungeonPower = 50;
+
+struct LevelBand {
+  int min = 0;
+  int max = 0;
+
+  bool operator==(const LevelBand&) const = default;
+};
+
+LevelBand getMobRange(int power);
+
+// Fills every queued monster spot and empties the queue.
+void getDungeonMobs();
+
+}  // namespace hollowmere

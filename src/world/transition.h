@@ -1,0 +1,11 @@
+// The way to another depth. Every staircase, chute and portal leads to a fresh level: this module
+// announces it, has it built and saved, and hands the player over to it.
+#pragma once
+
+namespace hollowmere {
+
+// Moves `mod` levels down, or up when it is -1. With `trap` the player falls onto a random cell.
+// It ends the visit at once; the work follows after the announcement has been drawn.
+void qv2_createNewDungeonLevel(int mod = 1, bool trap = false);
+
+}  // namespace hollowmere
