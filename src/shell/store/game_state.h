@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "combat/classes/class_records.h"
+#include "combat/fight/fight_state.h"
 #include "explore/explore_state.h"
 #include "items/trade/orders.h"
 #include "platform/audio.h"
@@ -36,7 +38,9 @@ struct AppState {
   bool is_ipad = false;
   bool is_android = false;
   RandomSource random;
-  std::optional<ClassContent> class_content;  // Read at its first use.
+  std::shared_ptr<const SkillList> skill_list;      // Read at its first use.
+  std::shared_ptr<const MonsterList> monster_list;  // Read at its first use.
+  std::optional<ClassContent> class_content;        // Read at its first use.
   // Rises whenever a visit ends; see visit.h.
   int visit = 0;
   bool action_timer_running = false;
@@ -120,8 +124,17 @@ struct AdventureState {
 
   // combat
   int combat = 0;  // The combat tick; 0 outside a fight.
-  CombatantId combat_mob_id = 0;
-  std::string last_defensive_move;
+  CombatChain chain;
+  CombatantId combat_mob_id = 0;          // Whom the player last chose to attack in this fight.
+  CombatantId pc_last_target = 0;         // The monster on the target panel.
+  std::string last_defensive_move;        // How the player stopped the latest attack; "" when not.
+  std::vector<SkillId> qv2_combat_once;   // The once-per-combat skills used in this fight.
+  std::vector<CombatantId> combat_death;  // The mobs that died in this fight.
+  int qv2_combat_mobs = 0;     // The monsters in the fight at the last step of the chain.
+  int combat_message = 0;      // The labels raised in this turn.
+  bool mob_is_dead = false;    // A monster died in the strike or spell being resolved.
+  bool pc_just_moved = false;  // Since the last round.
+  bool pc_animating = false;   // The figure is away on a lunge.
 
   // combat/magic
   bool qv2_has_summoned = false;
