@@ -25,6 +25,8 @@ void announce(const Announcement& announcement);
 // Shows "Loading Area" and then loads the current area around the player's cell.
 void loadDungeonLevel();
 void finishLoadingLevel();
+// Puts the area whose map is in memory on the screen, and begins the visit.
+void showArea();
 
 // Builds a fresh start area and puts the player on its start cell, on the screen.
 void enterNewStartArea();

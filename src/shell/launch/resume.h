@@ -7,4 +7,7 @@ namespace hollowmere {
 
 void setupDungeon();
 
+// Switches Action Mode on or off by the stat "qv2_action". Its timer starts after a short grace.
+void applyActionMode();
+
 }  // namespace hollowmere

@@ -7,8 +7,4 @@ namespace hollowmere {
 // The first callback of a launch. It begins by putting the game state back to its launch values.
 void launchGame();
 
-// Sets the geometry of the map window: small cells and more of them, or the normal view.
-void setViewExpanded(bool expanded);
-bool isViewExpanded();
-
 }  // namespace hollowmere

@@ -3,7 +3,7 @@
 
 namespace hollowmere {
 
-void mainMenu(bool slideIn = true);
+void mainMenu(bool slide = true);
 void zt_settings();
 
 }  // namespace hollowmere

@@ -2,12 +2,7 @@
 // under the names of their stats.
 #pragma once
 
-#include <string_view>
-
 namespace hollowmere {
-
-inline constexpr std::string_view kGemStats[] = {"blue gem", "green gem", "yellow gem", "red gem",
-                                                 "white gem"};
 
 // Copies the character's gold and manastones into the bank.
 void bankFortune();

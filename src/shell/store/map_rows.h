@@ -21,10 +21,8 @@ void GetDungeonFog();
 
 // The number of map rows of all areas.
 int getDungeonLevels();
-inline bool isGameSaved() {
-  return getDungeonLevels() > 0;
-}
-AreaId deepestSavedArea();
+bool isGameSaved();
+bool isAreaSaved(AreaId area);
 
 // The map rows of one area.
 void deleteAreaMap(AreaId area);

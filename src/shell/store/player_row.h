@@ -16,6 +16,8 @@ struct PlayerRow {
   int dng_power = 0;
 };
 
+// Inserts a blank row when there is none.
+void ensurePlayerRow();
 PlayerRow readPlayerRow();
 
 // Writes the whole row.

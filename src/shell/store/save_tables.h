@@ -10,8 +10,8 @@ namespace hollowmere {
 void setupDB();
 // Empties every table that belongs to one game.
 void clearDungeonDB();
-// The ten equipment slots, with the Fist in the right hand.
-void build_character_slots();
+// Gives a damaged save back, empty, whichever of the general tables it has lost.
+void restoreMissingTables();
 
 // True unless the save holds the program's version as a number; a fresh save holds it as a text.
 bool newVersion();

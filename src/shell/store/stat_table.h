@@ -12,7 +12,7 @@ namespace hollowmere {
 struct Stat {
   std::int64_t value = 0;
   int mod = 0;
-  std::string text;  // Of a stat that is stored as a text.
+  std::string text;  // The value as a text.
 };
 
 // Lets a name be looked up without making a string of it.

@@ -9,13 +9,15 @@
 
 namespace hollowmere {
 
+// Fills the copy in memory from the save.
+void loadStats();
+
 // The value plus its modifier; 0 for a missing stat.
 int getStat(std::string_view name);
 // The same for gold, score and experience.
 std::int64_t getStat64(std::string_view name);
 // The value without its modifier.
 std::int64_t getRawStat(std::string_view name);
-int getStatMod(std::string_view name);
 // "" for a missing stat.
 std::string getStatString(std::string_view name);
 bool doesStatExist(std::string_view name);

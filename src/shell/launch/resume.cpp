@@ -1,0 +1,151 @@
+#include "shell/launch/resume.h"
+
+#include <algorithm>
+
+#include "combat/fight/roster.h"
+#include "combat/magic/buff_store.h"
+#include "combat/magic/teleports.h"
+#include "explore/action_mode.h"
+#include "items/equipment.h"
+#include "platform/alerts.h"
+#include "platform/database.h"
+#include "platform/system.h"
+#include "platform/timers.h"
+#include "screen/layers.h"
+#include "shell/launch/level_loading.h"
+#include "shell/menus/main_menu.h"
+#include "shell/store/game_state.h"
+#include "shell/store/map_rows.h"
+#include "shell/store/player_row.h"
+#include "shell/store/save_tables.h"
+#include "shell/store/settings.h"
+#include "shell/store/stats.h"
+#include "world/generation/driver.h"
+#include "world/grid.h"
+#include "world/spawning.h"
+
+namespace hollowmere {
+namespace {
+
+// What the launch counter must reach for each road.
+constexpr int kRebuildAt = 3;
+constexpr int kGiveUpAt = 5;
+
+constexpr int kActionModeDelay = 4000;
+
+// Commits at once, so that a crash in the rest of this launch is counted too.
+std::int64_t raiseLaunchCounter() {
+  const std::int64_t tries = std::int64_t{std::max(getSetting("tries"), -1)} + 1;
+  setSetting("tries", tries);
+  platform::commitEarly();
+  return tries;
+}
+
+void restoreCharacter(const PlayerRow& saved) {
+  game.character_name = saved.name;
+  setupPCEffects();
+  applyActionMode();
+}
+
+// The monsters of an area that is built anew are gone, and so is any fight with them.
+void abandonFight(int savedTick) {
+  rebaseBuffs(savedTick, kNobody);
+  clearPlayerNextAttack();
+  removeAllCombatants();
+  game.combat = 0;
+}
+
+void resumeFromError() {
+  const PlayerRow saved = readPlayerRow();
+  restoreCharacter(saved);
+  abandonFight(saved.combat);
+  // The way home after a victory ends here as well.
+  setStat("winning", 0);
+  enterNewStartArea();
+}
+
+void buildFromError() {
+  announce({.title = "Error Loading Last Game",
+            .size = 20,
+            .body = "An attempt will be made to recreate the last major area the character "
+                    "visited."});
+  platform::after(kAnnouncementDelay, resumeFromError);
+}
+
+// The repaired level has the size that the grid has at launch, with the player at its centre.
+void createDungeonLevel() {
+  markAreaBuilding(game.current_area);
+  if (game.combat > 0) abandonFight(game.combat);
+  game.adventurer = getDngStartLoc();
+  game.dng_type = "random";
+  mapDungeonLevel();
+  SaveDungeonLevel();
+  showArea();
+  markAreaBuilt();
+}
+
+void MakeDungeonLevel() {
+  platform::trace("Error Detected");
+  dismissModal();
+  announce({.title = "Creating Dungeon Level", .top = 100, .logo = false});
+  platform::after(kAnnouncementDelay, createDungeonLevel);
+}
+
+void setup_dungeon_resume() {
+  const PlayerRow saved = readPlayerRow();
+  const bool isInDungeon = saved.current_area > kStartArea;
+  const bool hasMap = isAreaSaved(saved.current_area);
+  if (!hasMap && !isInDungeon) {
+    buildFromError();
+    return;
+  }
+
+  game.adventurer = saved.cell;
+  game.current_area = saved.current_area;
+  game.dng_power = std::clamp(saved.dng_power, 0, kMaxDungeonPower);
+  game.combat = std::max(saved.combat, 0);
+  if (game.combat > 0) loadOncePerCombat();
+  restoreCharacter(saved);
+
+  if (isInDungeon && getStat("winning") != 0) {
+    PCWinTeleportToTown();
+  } else if (hasMap) {
+    setStat("winning", 0);
+    loadDungeonLevel();
+  } else {
+    MakeDungeonLevel();
+  }
+}
+
+void giveUpSavedGame() {
+  deleteSavedMap();
+  platform::showAlert(
+      {.title = "Error", .message = "An unrecoverable error was detected with the previous game."});
+  mainMenu(false);
+}
+
+}  // namespace
+
+void setupDungeon() {
+  setupDB();
+  if (!isGameSaved()) {
+    mainMenu(false);
+    return;
+  }
+  restoreMissingTables();
+  const std::int64_t tries = raiseLaunchCounter();
+  if (tries < kRebuildAt) {
+    setup_dungeon_resume();
+  } else if (tries < kGiveUpAt) {
+    buildFromError();
+  } else {
+    giveUpSavedGame();
+  }
+}
+
+void applyActionMode() {
+  game.qv2_action = getStat("qv2_action") == 1;
+  if (game.qv2_action) platform::after(kActionModeDelay, start_timer);
+}
+
+}  // namespace hollowmere
