@@ -32,7 +32,9 @@ struct Race {
 };
 
 constexpr Race kRaces[] = {
-    {"Elf", {.str = 8, .spirit = 12, .dex = 12, .con = 8}, {"ranged", "rangedattack_e", "rangedbonus"}},
+    {"Elf",
+     {.str = 8, .spirit = 12, .dex = 12, .con = 8},
+     {"ranged", "rangedattack_e", "rangedbonus"}},
     {"Dwarf", {.str = 12, .spirit = 8, .dex = 8, .con = 12}, {"throwhammer"}},
     {"Gnome", {.str = 8, .spirit = 12, .dex = 8, .con = 12}, {"luckbonus"}},
     {"Human", {.str = 10, .spirit = 10, .dex = 10, .con = 10}, {"quicklearner"}},
@@ -62,10 +64,16 @@ constexpr std::string_view kStartingSkills[] = {"quickstrike", "prayer",   "magi
 
 // These need a row from the start, for equipment modifies only the stats that have one.
 constexpr std::string_view kZeroStats[] = {
-    "armor_delay", "stamina_bonus", "base_hp", "xp", "level", "magic", "prayer", "REGEN",
-    "STAMINA_REGEN", "PROTECTION", "pet_hp", "pet_chp", "pet_dodge", "pet_power", "winning",
-    "newlevel", "health_potions", "Lich", "difficulty", "kills", "score", "to_hit", "damage_bonus",
-    "block", "parry", "dodge", "resist", "block_delay", "parry_delay", "active_ability_item_id"};
+    "armor_delay", "stamina_bonus",  "base_hp",
+    "xp",          "level",          "magic",
+    "prayer",      "REGEN",          "STAMINA_REGEN",
+    "PROTECTION",  "pet_hp",         "pet_chp",
+    "pet_dodge",   "pet_power",      "winning",
+    "newlevel",    "health_potions", "Lich",
+    "difficulty",  "kills",          "score",
+    "to_hit",      "damage_bonus",   "block",
+    "parry",       "dodge",          "resist",
+    "block_delay", "parry_delay",    "active_ability_item_id"};
 constexpr std::string_view kEmptyTextStats[] = {"pet_name", "pet_skill", "pet_attack",
                                                 "stance",   "pc_trap",   "current_area"};
 

@@ -25,12 +25,12 @@ constexpr int kStartDelay = 100;
 
 // Bottom to top.
 constexpr Node AppState::*kLayers[] = {
-    &AppState::DungeonSpecials,    &AppState::DungeonObjects,    &AppState::DungeonDraw,
-    &AppState::DungeonMobs,        &AppState::DungeonAdventurer, &AppState::DungeonPCHighlight,
-    &AppState::DungeonAbilities,   &AppState::DungeonUI,         &AppState::DungeonAdventurerBtn,
-    &AppState::DungeonMiniMap,     &AppState::DungeonStatus,     &AppState::DungeonMobStatus,
-    &AppState::DungeonPCStatus,    &AppState::DungeonEffects,    &AppState::DungeonDescription,
-    &AppState::DungeonModal,       &AppState::DungeonModalText,
+    &AppState::DungeonSpecials,  &AppState::DungeonObjects,    &AppState::DungeonDraw,
+    &AppState::DungeonMobs,      &AppState::DungeonAdventurer, &AppState::DungeonPCHighlight,
+    &AppState::DungeonAbilities, &AppState::DungeonUI,         &AppState::DungeonAdventurerBtn,
+    &AppState::DungeonMiniMap,   &AppState::DungeonStatus,     &AppState::DungeonMobStatus,
+    &AppState::DungeonPCStatus,  &AppState::DungeonEffects,    &AppState::DungeonDescription,
+    &AppState::DungeonModal,     &AppState::DungeonModalText,
 };
 
 bool openDatabases() {

@@ -28,30 +28,39 @@ constexpr Choice kBasicRaces[] = {
     {"Human", "graphics/races/Human.png",
      "The human has average stats and is good at any class. Special Ability: Quick Learner."},
     {"Elf", "graphics/races/Elf.png",
-     "The elf has increased spirit and dexterity, but below average strength and constitution. Special Ability: Ranged, Ranged Accuracy."},
+     "The elf has increased spirit and dexterity, but below average strength and constitution. "
+     "Special Ability: Ranged, Ranged Accuracy."},
     {"Gnome", "graphics/races/Gnome.png",
-     "The gnome has increased spirit and constitution, but below average strength and dexterity. Special Ability: Luck Bonus"},
+     "The gnome has increased spirit and constitution, but below average strength and dexterity. "
+     "Special Ability: Luck Bonus"},
     {"Dwarf", "graphics/races/Dwarf.png",
-     "The dwarf has increased strength and constitution, but below average dexterity and spirit. Special Ability: Throw Hammer."},
+     "The dwarf has increased strength and constitution, but below average dexterity and spirit. "
+     "Special Ability: Throw Hammer."},
     {"Halfling", "graphics/races/Halfling.png",
      "The halfling has great speed and dexterity, but is weak and frail.  Special Ability: Haste."},
     {"Half Ogre", "graphics/races/Half-Ogre.png",
-     "The Half-Ogre has tremendous strength and constitution, but very low dexterity and spirit.  Special Ability: Powerful."},
+     "The Half-Ogre has tremendous strength and constitution, but very low dexterity and spirit.  "
+     "Special Ability: Powerful."},
     {"Expansion", "graphics/races/Minotaur.png",
-     "The special races include the Troll, the Draconian, the Minotaur and the Vampire. All special races are slow learners."},
+     "The special races include the Troll, the Draconian, the Minotaur and the Vampire. All "
+     "special races are slow learners."},
 };
 
 constexpr Choice kSpecialRaces[] = {
     {"Draconian", "graphics/races/Draconian.png",
-     "The draconian has average stats. Special Abilities: Bonus to armor, bonus to unarmed damage, susceptible to cold."},
+     "The draconian has average stats. Special Abilities: Bonus to armor, bonus to unarmed damage, "
+     "susceptible to cold."},
     {"Minotaur", "graphics/races/Minotaur.png",
      "The minotaur has great strength but poor spirit. Special Abilities: Hoofed Kick."},
     {"Troll", "graphics/races/Troll.png",
-     "The troll is both strong and hardy, but is clumsy and lacks spirit.  Special Abilities: Regeneration, susceptible to fire."},
+     "The troll is both strong and hardy, but is clumsy and lacks spirit.  Special Abilities: "
+     "Regeneration, susceptible to fire."},
     {"Vampire", "graphics/races/Vampire.png",
-     "The vampire has bonuses to strength and dexterity. Special Abilities: Vampire bite, highly susceptible to fire and light damage."},
+     "The vampire has bonuses to strength and dexterity. Special Abilities: Vampire bite, highly "
+     "susceptible to fire and light damage."},
     {"Basic", "graphics/races/Human.png",
-     "The basic races include the human, the elf, the dwarf, the gnome, the halfling and the half-ogre."},
+     "The basic races include the human, the elf, the dwarf, the gnome, the halfling and the "
+     "half-ogre."},
 };
 
 constexpr Choice kTraits[] = {
@@ -65,8 +74,8 @@ constexpr Choice kTraits[] = {
 };
 
 constexpr std::string_view kFirstNames[] = {
-    "Bob", "Tim", "Sam", "Charlie", "Greg", "Pete", "Craig", "John", "Al", "Bill",
-    "Ed", "Fred", "Frank", "George", "Harold", "Jim", "Roger", "Ted", "Will"};
+    "Bob", "Tim",  "Sam",   "Charlie", "Greg",   "Pete", "Craig", "John", "Al",  "Bill",
+    "Ed",  "Fred", "Frank", "George",  "Harold", "Jim",  "Roger", "Ted",  "Will"};
 
 constexpr int kBeginDelay = 250;
 

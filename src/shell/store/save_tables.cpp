@@ -61,9 +61,16 @@ constexpr Table kGameTables[] = {
 
 // In the order they are shown.
 constexpr std::pair<Slot, std::string_view> kSlots[] = {
-    {Slot::RightHand, "Right Hand"}, {Slot::LeftHand, "Left Hand"}, {Slot::Chest, "Chest"},
-    {Slot::Head, "Head"}, {Slot::Hands, "Hands"}, {Slot::Feet, "Feet"}, {Slot::Neck, "Neck"},
-    {Slot::Back, "Back"}, {Slot::RightFinger, "Right Finger"}, {Slot::LeftFinger, "Left Finger"},
+    {Slot::RightHand, "Right Hand"},
+    {Slot::LeftHand, "Left Hand"},
+    {Slot::Chest, "Chest"},
+    {Slot::Head, "Head"},
+    {Slot::Hands, "Hands"},
+    {Slot::Feet, "Feet"},
+    {Slot::Neck, "Neck"},
+    {Slot::Back, "Back"},
+    {Slot::RightFinger, "Right Finger"},
+    {Slot::LeftFinger, "Left Finger"},
 };
 
 void createAnew(const Table& table) {
