@@ -30,6 +30,15 @@ Node drawText(Node layer, Point topLeft, double size, Rgba colour, std::string_v
   return layer.insert(getLabel({topLeft.x, topLeft.y, 0, 0}, size, Align::Left, colour, text));
 }
 
+void drawStatLines(Point topLeft, const std::vector<StatLine>& lines) {
+  const Node layer = game.DungeonModalText;
+  for (const StatLine& line : lines) {
+    const Node caption = drawText(layer, topLeft, 12, getColor(Colour::Yellow), line.caption);
+    drawText(layer, topLeft + Point(caption.width() + 5, 0), 12, platform::kWhite, line.value);
+    topLeft.y += 16;
+  }
+}
+
 void drawBackdrop(Rgba fill) {
   drawPanel(game.DungeonModal, platform::kWholeScreen, fill);
 }

@@ -30,6 +30,14 @@ Node drawIcon(Node layer, std::string_view path, Point centre, double size);
 // A left-aligned line in the system font.
 Node drawText(Node layer, Point topLeft, double size, Rgba colour, std::string_view text);
 
+struct StatLine {
+  std::string caption;
+  std::string value;
+};
+
+// A column of yellow captions, each followed by its white value, in the modal-text layer.
+void drawStatLines(Point topLeft, const std::vector<StatLine>& lines);
+
 // Covers the whole screen.
 void drawBackdrop(Rgba fill = platform::kBlack);
 // Sets the modal flag and draws the backdrop.

@@ -1,5 +1,5 @@
-// The column of abilities at the right edge of the play screen, the choice of the active ability,
-// and the strip of the player's buffs at the left edge.
+// The column of abilities at the right edge of the play screen, and the choice of the active
+// ability.
 #pragma once
 
 #include <string_view>
@@ -16,7 +16,6 @@ inline constexpr int kAbilitiesOnFirstPage = 8;
 // Rebuilds the bar, the frames of the active ability and the buff strip.
 void getAbilityButtons();
 void clearAbilities();
-void showBuffs();
 
 // Each of these switches its ability on, or off when it is the active one. Entries count from 1.
 void activateAbility(int entry);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "combat/skills/effects.h"
+
 namespace hollowmere {
 
 // The display name of a damage type; one without a name is given in lower case.
@@ -13,8 +15,8 @@ std::string fixDamageType(std::string_view type);
 inline constexpr std::string_view kHiddenPhrase = "XXX";
 
 // "Unknown" for a name without a phrase, and for a token that lacks a part its phrase needs.
-std::string getEffectDescription(std::string_view token, int level = 1);
+std::string getEffectDescription(const Effect& token, int level = 1);
 // The phrases of a whole effect string, without the hidden ones.
-std::string describeEffects(std::string_view effects, int level);
+std::string describeEffects(const Effects& effects, int level);
 
 }  // namespace hollowmere

@@ -8,6 +8,7 @@ namespace hollowmere {
 
 // Does nothing when the character's death has been recorded already.
 void pcRIP();
+// A dead character wins nothing.
 void PCWin(std::string_view bossName);
 
 }  // namespace hollowmere

@@ -9,6 +9,7 @@ namespace hollowmere {
 
 // "Half Ogre" is given as "Half-Ogre", and no race as "Human".
 std::string getRace();
+std::string petImage();
 
 // `skill` is the one being cast; its pose lasts until the next redraw.
 void drawAdventurer(std::string_view skill = "");

@@ -158,6 +158,7 @@ struct AdventureState {
   CombatantId possible_spell_target = 0;  // The monster framed last; 0 when there is none.
   int qv2_buff_count = 0;
   std::string killed_by;
+  Node score_screen;  // Exists while the high scores are up.
 };
 
 struct GameState : AppState, AdventureState {};

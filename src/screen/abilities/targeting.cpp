@@ -1,0 +1,95 @@
+#include "screen/abilities/targeting.h"
+
+#include "shell/store/game_state.h"
+#include "shell/helpers/colours.h"
+#include "screen/pieces.h"
+#include "shell/store/level_cache.h"
+#include "combat/fight/combatants.h"
+#include "combat/skills/skill_list.h"
+#include "explore/map_taps.h"
+#include "explore/position.h"
+#include "explore/sight.h"
+#include "explore/view/map_view.h"
+
+namespace hollowmere {
+namespace {
+
+void frameCell(Node layer, Pos cell, Colour colour) {
+  const Point at = getDrawXY(cell);
+  drawFrame(layer, {at.x - 1, at.y - 1, game.grid_lengthx, game.grid_lengthy}, getColor(colour), 2);
+}
+
+void pcSpellHighlight(Pos cell) {
+  frameCell(game.DungeonAbilities, cell, Colour::Yellow);
+}
+
+void mobHighlight(Pos cell) {
+  frameCell(game.DungeonPCHighlight, cell, Colour::Yellow);
+}
+
+void mobHighlight_aoe(Pos cell) {
+  const Point at = getDrawXY(cell);
+  drawFrame(game.DungeonAbilities, {at.x, at.y, game.grid_lengthx - 1, game.grid_lengthy - 1},
+            getColor(Colour::Yellow), 1);
+}
+
+void mobTarget() {
+  if (game.pc_last_target > 0) {
+    frameCell(game.DungeonPCHighlight, cellOf(game.pc_last_target), Colour::Orange);
+  }
+}
+
+int areaRadius(const Effects& effect) {
+  if (effect.has("AOE")) return effect["AOE"].p2;
+  if (effect.has("PBAOE")) return effect["PBAOE"].p2;
+  return 1;
+}
+
+// Cells within the area's radius are left out, so that it cannot be placed on top of the player.
+void frameGround(const SkillInfo& skill) {
+  const int radius = areaRadius(skill.effect);
+  for (int x = -skill.range; x <= skill.range; ++x) {
+    for (int y = -skill.range; y <= skill.range; ++y) {
+      const Pos cell = game.adventurer + Pos{x, y};
+      if (getDistance(cell) > radius && checkLineOfSight(game.adventurer, cell)) {
+        mobHighlight_aoe(cell);
+      }
+    }
+  }
+}
+
+void frameMonsters(const SkillInfo& skill) {
+  const Pos reach{skill.range, skill.range};
+  for (const CombatantId mob :
+       getMobsInArea(game.adventurer - reach, game.adventurer + reach, /*withPet=*/false)) {
+    if (skill.effect.has("RUSH") && getDistanceToMob(mob) <= 1) continue;
+    if (skill.range > 1 && !canCastAt(mob)) continue;
+    mobHighlight(cellOf(mob));
+    game.possible_spell_target = mob;
+  }
+}
+
+}  // namespace
+
+void getSpellHighlight() {
+  game.possible_spell_target = 0;
+  refreshDungeonMobs();
+  const SkillInfo& skill = skillInfo(game.active_ability);
+  if (skill.skill_target == SkillTarget::Self) {
+    pcSpellHighlight(game.adventurer);
+  } else if (skill.range <= 0) {
+    return;
+  } else if (skill.skill_target == SkillTarget::Ground) {
+    frameGround(skill);
+  } else {
+    frameMonsters(skill);
+  }
+}
+
+void pcHighlight() {
+  if (!game.qv2_action) return;
+  frameCell(game.DungeonPCHighlight, game.adventurer, Colour::Blue);
+  mobTarget();
+}
+
+}  // namespace hollowmere
