@@ -1,11 +1,11 @@
 #include "screen/layers.h"
 
-#include "shell/store/game_state.h"
 #include "explore/view/map_view.h"
 #include "explore/view/minimap.h"
 #include "screen/abilities/ability_bar.h"
 #include "screen/abilities/description_box.h"
 #include "screen/play/figure.h"
+#include "shell/store/game_state.h"
 
 namespace hollowmere {
 

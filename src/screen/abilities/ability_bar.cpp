@@ -6,17 +6,17 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
-#include "shell/helpers/colours.h"
-#include "shell/store/stats.h"
-#include "screen/pieces.h"
-#include "screen/layers.h"
 #include "combat/skills/skill_list.h"
 #include "screen/abilities/ability_list.h"
 #include "screen/abilities/description_box.h"
 #include "screen/abilities/targeting.h"
+#include "screen/layers.h"
+#include "screen/pieces.h"
 #include "screen/play/buff_icons.h"
+#include "shell/helpers/colours.h"
+#include "shell/helpers/widgets.h"
+#include "shell/store/game_state.h"
+#include "shell/store/stats.h"
 
 namespace hollowmere {
 namespace {

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include "shell/store/game_state.h"
-#include "shell/store/stats.h"
-#include "shell/helpers/numbers.h"
-#include "shell/helpers/widgets.h"
 #include "combat/classes/class_list.h"
 #include "combat/classes/held_classes.h"
 #include "combat/fight/gear.h"
@@ -16,6 +12,10 @@
 #include "items/equipment.h"
 #include "items/item_record.h"
 #include "screen/abilities/ability_bar.h"
+#include "shell/helpers/numbers.h"
+#include "shell/helpers/widgets.h"
+#include "shell/store/game_state.h"
+#include "shell/store/stats.h"
 
 namespace hollowmere {
 namespace {
@@ -76,7 +76,8 @@ bool hasRequiredWeapon(const SkillInfo& skill, ItemId weapon) {
 
 bool isUsableNow(const SkillInfo& skill, const Item& weapon) {
   return canAfford(skill, weapon.delay) && followsItsDefense(skill.effect) &&
-         (!skill.effect.has("REQUIRES_STEALTH") || (game.combat == 0 && hasBuffEffect("STEALTH"))) &&
+         (!skill.effect.has("REQUIRES_STEALTH") ||
+          (game.combat == 0 && hasBuffEffect("STEALTH"))) &&
          hasRequiredWeapon(skill, weapon.item_id) &&
          std::ranges::count(game.qv2_combat_once, skill.id) == 0;
 }

@@ -12,9 +12,9 @@ namespace hollowmere {
 
 enum class AbilityFrame {
   None,
-  NewClass,      // Of a class without experience.
-  CanImprove,    // Using it spends the new level on its class.
-  NextOfClass,   // Comes with a later level of a class that the character holds.
+  NewClass,     // Of a class without experience.
+  CanImprove,   // Using it spends the new level on its class.
+  NextOfClass,  // Comes with a later level of a class that the character holds.
 };
 
 struct AbilityEntry {

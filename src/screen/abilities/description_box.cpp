@@ -3,17 +3,17 @@
 #include <fmt/format.h>
 #include <string>
 #include <string_view>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
-#include "shell/helpers/colours.h"
-#include "shell/store/stats.h"
-#include "screen/pieces.h"
 #include "combat/classes/class_list.h"
 #include "combat/classes/held_classes.h"
 #include "combat/magic/buff_store.h"
 #include "combat/skills/skill_list.h"
 #include "screen/abilities/ability_list.h"
 #include "screen/abilities/effect_phrases.h"
+#include "screen/pieces.h"
+#include "shell/helpers/colours.h"
+#include "shell/helpers/widgets.h"
+#include "shell/store/game_state.h"
+#include "shell/store/stats.h"
 
 namespace hollowmere {
 namespace {

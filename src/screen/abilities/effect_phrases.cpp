@@ -17,11 +17,14 @@ struct Phrase {
 };
 
 constexpr Phrase kDamageTypes[] = {
-    {"physical", "Physical"}, {"dark", "Dark"}, {"light", "Light"}, {"fire", "Fire"}, {"water", "Cold"},
-    {"cold", "Cold"}, {"air", "Lightning"}, {"magic", "Magic"}, {"poison", "Poison"}, {"mind", "Mind"},
+    {"physical", "Physical"}, {"dark", "Dark"}, {"light", "Light"},   {"fire", "Fire"},
+    {"water", "Cold"},        {"cold", "Cold"}, {"air", "Lightning"}, {"magic", "Magic"},
+    {"poison", "Poison"},     {"mind", "Mind"},
 };
 
-constexpr std::string_view kHiddenNames[] = {"INACCURATE2", "INVULNERABLE", "MAGICSHIELD", "PET_WEAPON", "STAMINA", "INSTANT", "BUFF", "DAZE", "SHIELD"};
+constexpr std::string_view kHiddenNames[] = {"INACCURATE2", "INVULNERABLE", "MAGICSHIELD",
+                                             "PET_WEAPON",  "STAMINA",      "INSTANT",
+                                             "BUFF",        "DAZE",         "SHIELD"};
 
 constexpr Phrase kFixedPhrases[] = {
     {"ACCURACYBUFF", "Accuracy Buff"},
@@ -234,7 +237,8 @@ std::string getEffectDescription(const Effect& token, int level) {
 
 std::string describeEffects(const Effects& effects, int level) {
   std::vector<std::string> phrases;
-  for (const Effect& token : effects.tokens()) phrases.push_back(getEffectDescription(token, level));
+  for (const Effect& token : effects.tokens())
+    phrases.push_back(getEffectDescription(token, level));
   std::erase(phrases, kHiddenPhrase);
   return fmt::format("{}", fmt::join(phrases, ", "));
 }

@@ -1,15 +1,15 @@
 #include "screen/abilities/targeting.h"
 
-#include "shell/store/game_state.h"
-#include "shell/helpers/colours.h"
-#include "screen/pieces.h"
-#include "shell/store/level_cache.h"
 #include "combat/fight/combatants.h"
 #include "combat/skills/skill_list.h"
 #include "explore/map_taps.h"
 #include "explore/position.h"
 #include "explore/sight.h"
 #include "explore/view/map_view.h"
+#include "screen/pieces.h"
+#include "shell/helpers/colours.h"
+#include "shell/store/game_state.h"
+#include "shell/store/level_cache.h"
 
 namespace hollowmere {
 namespace {
@@ -35,7 +35,7 @@ void mobHighlight_aoe(Pos cell) {
 
 void mobTarget() {
   if (game.pc_last_target > 0) {
-    frameCell(game.DungeonPCHighlight, cellOf(game.pc_last_target), Colour::Orange);
+    frameCell(game.DungeonPCHighlight, combatant(game.pc_last_target).pos, Colour::Orange);
   }
 }
 
@@ -64,7 +64,7 @@ void frameMonsters(const SkillInfo& skill) {
        getMobsInArea(game.adventurer - reach, game.adventurer + reach, /*withPet=*/false)) {
     if (skill.effect.has("RUSH") && getDistanceToMob(mob) <= 1) continue;
     if (skill.range > 1 && !canCastAt(mob)) continue;
-    mobHighlight(cellOf(mob));
+    mobHighlight(combatant(mob).pos);
     game.possible_spell_target = mob;
   }
 }

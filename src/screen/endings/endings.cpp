@@ -3,20 +3,20 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cstdint>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
-#include "shell/helpers/colours.h"
-#include "shell/store/stats.h"
-#include "screen/pieces.h"
-#include "screen/layers.h"
-#include "shell/store/fortune.h"
-#include "shell/store/map_rows.h"
-#include "shell/store/visit.h"
-#include "shell/menus/menu_buttons.h"
 #include "combat/fight/roster.h"
 #include "screen/endings/achievements.h"
 #include "screen/endings/scores.h"
+#include "screen/layers.h"
+#include "screen/pieces.h"
 #include "screen/sheets/character_sheet.h"
+#include "shell/helpers/colours.h"
+#include "shell/helpers/widgets.h"
+#include "shell/menus/menu_buttons.h"
+#include "shell/store/fortune.h"
+#include "shell/store/game_state.h"
+#include "shell/store/map_rows.h"
+#include "shell/store/stats.h"
+#include "shell/store/visit.h"
 
 namespace hollowmere {
 namespace {

@@ -1,17 +1,17 @@
 #include "screen/endings/scores.h"
 
 #include <string_view>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
-#include "shell/helpers/colours.h"
-#include "shell/store/stats.h"
-#include "screen/pieces.h"
-#include "screen/layers.h"
 #include "platform/alerts.h"
 #include "platform/system.h"
-#include "shell/helpers/queries.h"
-#include "shell/menus/menu_buttons.h"
 #include "screen/endings/achievements.h"
+#include "screen/layers.h"
+#include "screen/pieces.h"
+#include "shell/helpers/colours.h"
+#include "shell/helpers/queries.h"
+#include "shell/helpers/widgets.h"
+#include "shell/menus/menu_buttons.h"
+#include "shell/store/game_state.h"
+#include "shell/store/stats.h"
 
 namespace hollowmere {
 namespace {
@@ -71,7 +71,8 @@ void addToScores(const ScoreRecord& record) {
   // An empty table may have other columns.
   if (getSQLCount("dng_scores") == 0) clearHighScores();
   db().exec(
-      "INSERT INTO dng_scores (name, class, kills, gold, score, killedby) VALUES (?, ?, ?, ?, ?, ?)",
+      "INSERT INTO dng_scores (name, class, kills, gold, score, killedby) VALUES (?, ?, ?, ?, ?, "
+      "?)",
       record.name, record.className, record.kills, record.gold, record.score, record.killedBy);
   zt_setHighScore(record.score);
 }
@@ -84,7 +85,8 @@ void highScores() {
   drawScoreTable();
   drawFootButton("modal_done", "Main Menu", mm_buttons_event, 190);
   drawCornerButton("clearhighscores", 290, "graphics/buttons/trashcan.png");
-  drawCornerButton("show_leaderboards", 30,
+  drawCornerButton(
+      "show_leaderboards", 30,
       game.is_android ? "graphics/buttons/google_gc.png" : "graphics/buttons/game-center.png");
 }
 

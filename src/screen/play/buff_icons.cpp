@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
-#include "shell/helpers/colours.h"
-#include "screen/pieces.h"
-#include "platform/system.h"
 #include "combat/magic/buff_store.h"
 #include "combat/skills/skill_list.h"
+#include "platform/system.h"
+#include "screen/pieces.h"
+#include "shell/helpers/colours.h"
+#include "shell/helpers/widgets.h"
+#include "shell/store/game_state.h"
 
 namespace hollowmere {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
-#include "shell/helpers/text.h"
-#include "shell/store/stats.h"
-#include "shell/store/level_cache.h"
 #include "combat/classes/held_classes.h"
 #include "combat/magic/buff_store.h"
 #include "combat/magic/pets.h"
 #include "combat/skills/known_skills.h"
 #include "items/equipment.h"
 #include "items/item_record.h"
+#include "shell/helpers/text.h"
+#include "shell/helpers/widgets.h"
+#include "shell/store/game_state.h"
+#include "shell/store/level_cache.h"
+#include "shell/store/stats.h"
 
 namespace hollowmere {
 namespace {

@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <string_view>
 #include <vector>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
-#include "screen/pieces.h"
-#include "screen/layers.h"
-#include "shell/store/visit.h"
-#include "shell/menus/main_menu.h"
 #include "explore/events/questions.h"
 #include "items/screens/bag_screen.h"
 #include "items/screens/equipment_screen.h"
@@ -16,7 +10,13 @@
 #include "screen/abilities/ability_bar.h"
 #include "screen/endings/achievements.h"
 #include "screen/endings/endings.h"
+#include "screen/layers.h"
+#include "screen/pieces.h"
 #include "screen/sheets/character_sheet.h"
+#include "shell/helpers/widgets.h"
+#include "shell/menus/main_menu.h"
+#include "shell/store/game_state.h"
+#include "shell/store/visit.h"
 
 namespace hollowmere {
 namespace {

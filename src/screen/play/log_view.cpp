@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <utility>
 #include <vector>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
+#include "screen/layers.h"
 #include "shell/helpers/colours.h"
 #include "shell/helpers/text.h"
-#include "screen/layers.h"
+#include "shell/helpers/widgets.h"
+#include "shell/store/game_state.h"
 #include "shell/store/status_log.h"
 
 namespace hollowmere {

@@ -3,18 +3,18 @@
 #include <fmt/format.h>
 #include <string>
 #include <string_view>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
-#include "shell/helpers/text.h"
-#include "shell/store/stats.h"
-#include "screen/pieces.h"
-#include "screen/layers.h"
 #include "explore/direction.h"
-#include "world/areas.h"
 #include "screen/abilities/ability_bar.h"
+#include "screen/layers.h"
+#include "screen/pieces.h"
 #include "screen/play/figure.h"
 #include "screen/play/log_view.h"
 #include "screen/play/vitals.h"
+#include "shell/helpers/text.h"
+#include "shell/helpers/widgets.h"
+#include "shell/store/game_state.h"
+#include "shell/store/stats.h"
+#include "world/areas.h"
 
 namespace hollowmere {
 namespace {

@@ -1,16 +1,16 @@
 #include "screen/play/toggles.h"
 
-#include "shell/store/game_state.h"
-#include "screen/pieces.h"
-#include "screen/layers.h"
-#include "platform/system.h"
-#include "shell/store/settings.h"
-#include "shell/store/map_rows.h"
-#include "shell/store/visit.h"
 #include "explore/view/map_view.h"
 #include "explore/view/minimap.h"
+#include "platform/system.h"
+#include "screen/layers.h"
+#include "screen/pieces.h"
 #include "screen/play/figure.h"
 #include "screen/play/panel.h"
+#include "shell/store/game_state.h"
+#include "shell/store/map_rows.h"
+#include "shell/store/settings.h"
+#include "shell/store/visit.h"
 
 namespace hollowmere {
 namespace {

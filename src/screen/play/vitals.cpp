@@ -4,20 +4,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
-#include "shell/helpers/colours.h"
-#include "shell/store/stats.h"
-#include "screen/pieces.h"
-#include "screen/layers.h"
-#include "shell/helpers/numbers.h"
-#include "shell/store/derived_stats.h"
-#include "shell/store/level_cache.h"
 #include "combat/fight/combatants.h"
 #include "combat/fight/roster.h"
 #include "combat/magic/pets.h"
+#include "screen/layers.h"
+#include "screen/pieces.h"
 #include "screen/play/buff_icons.h"
 #include "screen/play/figure.h"
+#include "shell/helpers/colours.h"
+#include "shell/helpers/numbers.h"
+#include "shell/helpers/widgets.h"
+#include "shell/store/derived_stats.h"
+#include "shell/store/game_state.h"
+#include "shell/store/level_cache.h"
+#include "shell/store/stats.h"
 
 namespace hollowmere {
 namespace {

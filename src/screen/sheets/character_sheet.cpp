@@ -5,14 +5,6 @@
 #include <string_view>
 #include <tuple>
 #include <vector>
-#include "shell/store/game_state.h"
-#include "shell/helpers/widgets.h"
-#include "shell/helpers/colours.h"
-#include "shell/helpers/text.h"
-#include "shell/store/stats.h"
-#include "screen/pieces.h"
-#include "shell/store/derived_stats.h"
-#include "shell/store/level_cache.h"
 #include "combat/classes/experience.h"
 #include "combat/classes/held_classes.h"
 #include "combat/fight/gear.h"
@@ -20,9 +12,17 @@
 #include "combat/skills/skill_list.h"
 #include "items/item_record.h"
 #include "items/manastones.h"
+#include "screen/pieces.h"
 #include "screen/play/figure.h"
 #include "screen/play/game_menu.h"
 #include "screen/play/log_view.h"
+#include "shell/helpers/colours.h"
+#include "shell/helpers/text.h"
+#include "shell/helpers/widgets.h"
+#include "shell/store/derived_stats.h"
+#include "shell/store/game_state.h"
+#include "shell/store/level_cache.h"
+#include "shell/store/stats.h"
 
 namespace hollowmere {
 namespace {
@@ -51,13 +51,13 @@ std::string withSign(int number) {
 void showChrStats() {
   drawSheetBox({10, 50, 145, 125}, "Stats", 20);
   drawStatLines({20, 75}, {
-      {"Health:", fmt::format("{}/{}", getStat("c_hp"), getHP())},
-      {"Energy:", fmt::format("{}/{}", getStat("c_stamina"), getStamina())},
-      {"Strength:", std::to_string(getStat("str"))},
-      {"Dexterity:", std::to_string(getStat("dex"))},
-      {"Constitution:", std::to_string(getStat("con"))},
-      {"Spirit:", std::to_string(getStat("spirit"))},
-  });
+                              {"Health:", fmt::format("{}/{}", getStat("c_hp"), getHP())},
+                              {"Energy:", fmt::format("{}/{}", getStat("c_stamina"), getStamina())},
+                              {"Strength:", std::to_string(getStat("str"))},
+                              {"Dexterity:", std::to_string(getStat("dex"))},
+                              {"Constitution:", std::to_string(getStat("con"))},
+                              {"Spirit:", std::to_string(getStat("spirit"))},
+                          });
 }
 
 void drawWeaponName(ItemId weapon) {
@@ -72,16 +72,17 @@ void showMelee() {
   const ItemId weapon = getActiveWeapon();
   drawWeaponName(weapon);
   const CombatRecord& player = combatant(kPlayer);
-  drawStatLines({20, 248}, {
-      {"To Hit:", withSign(player.to_hit)},
-      {"Damage:", fmt::format("{}-{}", player.min_damage, player.max_damage)},
-      {"Delay:", std::to_string(itemInfo(weapon).delay)},
-      {"Spell To Hit:", withSign(player.spell_to_hit)},
-      {"Block:", withSign(player.block)},
-      {"Parry:", withSign(player.parry)},
-      {"Dodge:", withSign(player.dodge)},
-      {"Resist:", withSign(player.resist)},
-  });
+  drawStatLines({20, 248},
+                {
+                    {"To Hit:", withSign(player.to_hit)},
+                    {"Damage:", fmt::format("{}-{}", player.min_damage, player.max_damage)},
+                    {"Delay:", std::to_string(itemInfo(weapon).delay)},
+                    {"Spell To Hit:", withSign(player.spell_to_hit)},
+                    {"Block:", withSign(player.block)},
+                    {"Parry:", withSign(player.parry)},
+                    {"Dodge:", withSign(player.dodge)},
+                    {"Resist:", withSign(player.resist)},
+                });
 }
 
 // How far the class has come towards its next level. The bar never vanishes and stops at full.
@@ -110,7 +111,8 @@ void showClasses() {
 }
 
 void showBaseSkills() {
-  constexpr std::string_view kUnlisted[] = {"leather", "dodge", "slashing", "piercing", "crushing", "staffs"};
+  constexpr std::string_view kUnlisted[] = {"leather",  "dodge",    "slashing",
+                                            "piercing", "crushing", "staffs"};
   drawSheetBox({165, 220, 145, 165}, "Base Skills", 185);
   std::vector<SkillId> skills = getBaseSkills();
   std::ranges::sort(skills);

@@ -71,6 +71,14 @@ void addLevelBonus(CombatRecord& record) {
   record.max_damage += bonus;
 }
 
+std::optional<CombatRecord> scaledRecord(const PlacedMob& mob) {
+  std::optional<CombatRecord> record = unscaledRecord(mob);
+  if (!record) return std::nullopt;
+  scaleByDifficulty(*record, getStat("difficulty"));
+  addLevelBonus(*record);
+  return record;
+}
+
 void store(const CombatRecord& record) {
   if (record.id <= kPlayer) return;
   const bool isNew = game.lvl_mobs.insert_or_assign(record.id, record).second;
@@ -90,17 +98,17 @@ CombatRecord* findCombatant(CombatantId id) {
   return found == game.lvl_mobs.end() ? nullptr : &found->second;
 }
 
+CombatRecord scaledCombatant(CombatantId id) {
+  const std::optional<PlacedMob> mob = findPlacedMob(id);
+  return mob ? scaledRecord(*mob).value_or(CombatRecord{}) : CombatRecord{};
+}
+
 void getDngLevelMobs() {
   game.lvl_mobs.clear();
   game.lvl_mobs_index.clear();
   getPCCache();
-  const int difficulty = getStat("difficulty");
   for (const PlacedMob& mob : placedMobsIn(game.current_area)) {
-    std::optional<CombatRecord> record = unscaledRecord(mob);
-    if (!record) continue;
-    scaleByDifficulty(*record, difficulty);
-    addLevelBonus(*record);
-    store(*record);
+    if (const std::optional<CombatRecord> record = scaledRecord(mob)) store(*record);
   }
 }
 

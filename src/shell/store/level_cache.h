@@ -13,6 +13,8 @@ namespace hollowmere {
 const CombatRecord& combatant(CombatantId id);
 // For changes in place; null for an id that is not in the cache.
 CombatRecord* findCombatant(CombatantId id);
+// The record that a rebuild would give the placed mob.
+CombatRecord scaledCombatant(CombatantId id);
 
 // Rebuilds the cache from the placed mobs, scaled by the difficulty.
 void getDngLevelMobs();
