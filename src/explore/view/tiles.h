@@ -2,11 +2,46 @@
 // by their file under "graphics/tiles/".
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "shell/helpers/types.h"
 
 namespace hollowmere {
 
+// The size of an image and its offset from the top-left corner of its cell, for cells of 32 units.
+struct ImageFrame {
+  int width = 32;
+  int height = 32;
+  int offsetX = 0;
+  int offsetY = 0;
+};
+
+// What lies flat on a cell.
+struct CellTiles {
+  bool grass = false;
+  std::string tile;  // Over the grass or the floor; "" for none.
+};
+
+// What stands on an outdoor cell, and may reach into its neighbours.
+struct Sprite {
+  std::string tile;
+  ImageFrame frame;
+};
+
+std::string tilePath(std::string_view tile);
+
+// Doors are chosen to go with the area's `wall` tile.
+CellTiles tilesOf(Pos cell, std::string_view wall);
+std::string_view openDoorTile(std::string_view wall);
+std::optional<Sprite> spriteOf(Pos cell);
+
 // The ground tile of an outdoor area of this group, such as "NH1".
 std::string_view getGrassTile(std::string_view areaGroup);
+
+// The path of every tile that the tables name. Those named by a cell's code are not among them.
+std::vector<std::string> allTilePaths();
 
 }  // namespace hollowmere
