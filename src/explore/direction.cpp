@@ -40,6 +40,10 @@ Direction directionOfStep(Pos step) {
   return wayWith(&Way::step, step).direction;
 }
 
+Pos stepTowards(Pos offset) {
+  return {std::clamp(offset.x, -1, 1), std::clamp(offset.y, -1, 1)};
+}
+
 std::string_view directionId(Direction direction) {
   return wayWith(&Way::direction, direction).id;
 }

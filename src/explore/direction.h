@@ -13,6 +13,8 @@ enum class Direction { Rest, Up, Down, Left, Right, UpRight, UpLeft, DownRight, 
 Pos stepOf(Direction direction);
 // A rest when `step` does not lead to a neighbouring cell.
 Direction directionOfStep(Pos step);
+// The one step that comes nearest to covering `offset`: each coordinate cut to -1, 0 or 1.
+Pos stepTowards(Pos offset);
 
 // The id of the direction's button on the pad: "up", "down-left" and so on; "" for a rest.
 std::string_view directionId(Direction direction);

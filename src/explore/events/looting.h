@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/helpers/types.h"
+#include "world/specials.h"
 
 namespace hollowmere {
 
@@ -16,7 +17,7 @@ void CheckChests();
 
 // Takes the gold and shows the items. With none left it gives the map back to the player, which in
 // combat costs a turn when something was taken.
-void chestContents(int chest, bool slideIn = true);
+void chestContents(SpecialId chest, bool slideIn = true);
 
 // The end of a look into a container: in combat, having taken something spends the player's turn.
 void payForLooting();

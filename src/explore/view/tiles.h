@@ -11,10 +11,12 @@
 
 namespace hollowmere {
 
-// The size of an image and its offset from the top-left corner of its cell, for cells of 32 units.
+inline constexpr int kFullCell = 32;
+
+// The size of an image and its offset from the top-left corner of its cell, at full cell size.
 struct ImageFrame {
-  int width = 32;
-  int height = 32;
+  int width = kFullCell;
+  int height = kFullCell;
   int offsetX = 0;
   int offsetY = 0;
 };

@@ -114,6 +114,8 @@ struct AdventureState {
   // explore
   Pos adv_last;  // The cell the player came from.
   NoRegenZone noregen_xy;
+  MapView map_view;
+  MiniMapView minimap;
   bool qv2_action = true;         // Action Mode.
   bool qv2_timer_action = false;  // The player has acted since its last tick.
   int qv2_timer_count = 0;
