@@ -20,7 +20,7 @@
 #include "items/loot/armor.h"
 #include "items/loot/power.h"
 #include "platform/alerts.h"
-#include "screen/abilities/ability_bar.h"
+#include "screen/play/buff_icons.h"
 #include "screen/play/vitals.h"
 #include "shell/helpers/random.h"
 #include "shell/helpers/sounds.h"

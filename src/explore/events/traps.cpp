@@ -60,7 +60,8 @@ void springDamageTrap(const Special& trap) {
 }
 
 void raiseSpikesBehindPlayer(int icePower) {
-  summonTrapMob(game.dng_power < icePower ? "spikes1" : "icespikes2", game.adv_last, /*enter=*/true);
+  summonTrapMob(game.dng_power < icePower ? "spikes1" : "icespikes2", game.adv_last,
+                /*enter=*/true);
 }
 
 void spend(Special trap) {
@@ -71,19 +72,13 @@ void spend(Special trap) {
 
 void moveTrap(const Special& trap) {
   switch (trap.trap_type) {
-    case TrapType::Damage:
-      springDamageTrap(trap);
-      break;
+    case TrapType::Damage: springDamageTrap(trap); break;
     case TrapType::Teleport:
       status("You feel dizzy for a moment.");
       castTeleport(kPlayer, /*blink=*/true);
       break;
-    case TrapType::Summon:
-      trapSummonMob();
-      break;
-    case TrapType::SummonSpikes:
-      raiseSpikesBehindPlayer(kIceSpikesPower);
-      break;
+    case TrapType::Summon: trapSummonMob(); break;
+    case TrapType::SummonSpikes: raiseSpikesBehindPlayer(kIceSpikesPower); break;
     case TrapType::SummonSpikesAndMob:
       if (game.combat == 0 || Random(10) == 7) raiseSpikesBehindPlayer(kIceSpikesWithMobPower);
       trapSummonMob();
@@ -93,11 +88,8 @@ void moveTrap(const Special& trap) {
       spend(trap);
       fallThroughFloor();
       return;
-    case TrapType::FountainOrAltar:
-      approachShrine(trap);
-      return;
-    default:
-      return;
+    case TrapType::FountainOrAltar: approachShrine(trap); return;
+    default: return;
   }
   spend(trap);
   revealDungeonSpecials(trap.at);

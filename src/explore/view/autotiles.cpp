@@ -90,8 +90,9 @@ std::string_view getRoad(Pos cell) {
 }
 
 std::string_view getHill(Pos cell) {
-  return pickTile(kHillRules, cell,
-                  [](Pos side) { return !isTerrain(side, {"HILL", "HM", "HT"}); });
+  return pickTile(kHillRules, cell, [](Pos side) {
+    return !isTerrain(side, {"HILL", "HM", "HT"});
+  });
 }
 
 std::string_view getWater(Pos cell) {

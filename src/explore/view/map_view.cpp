@@ -94,10 +94,6 @@ Point getDrawXY(Pos cell) {
 
 void revealArea() {
   const AreaInfo area = readArea();
-  if (area.width > 0 && area.height > 0) {
-    game.grid_maxX = area.width;
-    game.grid_maxY = area.height;
-  }
   clearDungeon();
   drawTerrain(area);
   revealDungeonObject();

@@ -29,16 +29,21 @@ struct CodeColour {
 };
 
 constexpr CodeColour kColours[] = {
-    {"W", platform::kBlack}, {"SD1", kWayDown},         {"SD2", kWayDown},
-    {"SD3", kWayDown},       {"SD4", kWayDown},         {"TD", kWayDown},
-    {"SU1", kWayUp},         {"SU2", kWayUp},           {"SU3", kWayUp},
-    {"SU4", kWayUp},         {"SB1", kBlockedWay},      {"SB2", kBlockedWay},
-    {"SB3", kBlockedWay},    {"SB4", kBlockedWay},      {"GT_*", {0, 100, 0}},
-    {"GR_*", {196, 196, 196}}, {"GM", kMountain},       {"HM", kMountain},
-    {"HILL", {128, 128, 128}}, {"WATER", {135, 206, 250}}, {"cave", kWayDown},
-    {"tunnel", kWayDown},    {"special", kWayDown},     {"tower*", kWayDown},
-    {"dungeon*", kWayDown},  {"end_dng*", kWayDown},    {"ruin*", {64, 64, 64}},
-    {"SHOP*", kBuilding},    {"HOUSE*", kBuilding},     {"BUILDING*", kBuilding},
+    {"W", platform::kBlack},   {"SD1", kWayDown},
+    {"SD2", kWayDown},         {"SD3", kWayDown},
+    {"SD4", kWayDown},         {"TD", kWayDown},
+    {"SU1", kWayUp},           {"SU2", kWayUp},
+    {"SU3", kWayUp},           {"SU4", kWayUp},
+    {"SB1", kBlockedWay},      {"SB2", kBlockedWay},
+    {"SB3", kBlockedWay},      {"SB4", kBlockedWay},
+    {"GT_*", {0, 100, 0}},     {"GR_*", {196, 196, 196}},
+    {"GM", kMountain},         {"HM", kMountain},
+    {"HILL", {128, 128, 128}}, {"WATER", {135, 206, 250}},
+    {"cave", kWayDown},        {"tunnel", kWayDown},
+    {"special", kWayDown},     {"tower*", kWayDown},
+    {"dungeon*", kWayDown},    {"end_dng*", kWayDown},
+    {"ruin*", {64, 64, 64}},   {"SHOP*", kBuilding},
+    {"HOUSE*", kBuilding},     {"BUILDING*", kBuilding},
     {"town*", kBuilding},
 };
 
@@ -58,7 +63,8 @@ void drawMMSquare(Pos cell, Rgba ground) {
   const CodeColour* named = rowForCode(kColours, code);
   const Rgba colour = named == nullptr ? ground : named->colour;
 
-  Node& square = game.minimap.squares[static_cast<std::size_t>((cell.y - 1) * game.grid_maxX + cell.x - 1)];
+  Node& square =
+      game.minimap.squares[static_cast<std::size_t>((cell.y - 1) * game.grid_maxX + cell.x - 1)];
   if (square.exists()) {
     square.setColour(colour);
   } else {

@@ -32,7 +32,8 @@ void DrawWall(Node group, const AreaInfo& area, Pos cell) {
 
 void drawSquare(Node group, const AreaInfo& area, Pos cell) {
   const CellTiles tiles = tilesOf(cell, area.wall);
-  if (tiles.grass) DrawTile(group, area.ground, cell, cell.y == 1 ? kTopRowGrassFrame : ImageFrame{});
+  if (tiles.grass)
+    DrawTile(group, area.ground, cell, cell.y == 1 ? kTopRowGrassFrame : ImageFrame{});
   if (!tiles.tile.empty()) DrawTile(group, tiles.tile, cell);
 }
 
@@ -71,13 +72,15 @@ bool ExteriorTest(Pos cell) {
 // A wall just off the map, beside the border cell `inside`, when that or a neighbour is open.
 void DrawExteriorWall(Node group, const AreaInfo& area, Pos inside, Pos outwards) {
   const Pos along{outwards.y, outwards.x};
-  if (!ExteriorTest(inside - along) && !ExteriorTest(inside) && !ExteriorTest(inside + along)) return;
+  if (!ExteriorTest(inside - along) && !ExteriorTest(inside) && !ExteriorTest(inside + along))
+    return;
   ImageFrame frame = kWallFrame;
   if (game.grid_lengthy != kFullCell) frame.height = roundDown(game.grid_lengthy * 1.25);
   DrawTile(group, area.wall, inside + outwards, frame);
 }
 
-// The two edges that meet at a corner of the map; `outwards` is -1 at the first cell, 1 at the last.
+// The two edges that meet at a corner of the map; `outwards` is -1 at the first cell, 1 at the
+// last.
 void drawEdges(Node group, const AreaInfo& area, Pos corner, int outwards) {
   group.clear();
   for (int y = 1; y <= game.grid_maxY; ++y) {

@@ -171,24 +171,15 @@ std::string variantOf(std::string_view code) {
 std::string tileOfRow(const auto& row, Pos cell, std::string_view wall = "") {
   const std::string_view code = mapXY(cell);
   switch (row.naming) {
-    case Naming::Fixed:
-      break;
-    case Naming::Code:
-      return fmt::format("{}.png", code);
-    case Naming::Variant:
-      return fmt::format("{}{}.png", row.tile, variantOf(code));
-    case Naming::Suffix:
-      return fmt::format("{}.png", substr(code, strlen(row.code) + 1));
-    case Naming::Door:
-      return std::string(doorsFor(wall).closed);
-    case Naming::OpenDoor:
-      return std::string(doorsFor(wall).open);
-    case Naming::Road:
-      return std::string(getRoad(cell));
-    case Naming::Hill:
-      return std::string(getHill(cell));
-    case Naming::Water:
-      return std::string(getWater(cell));
+    case Naming::Fixed: break;
+    case Naming::Code: return fmt::format("{}.png", code);
+    case Naming::Variant: return fmt::format("{}{}.png", row.tile, variantOf(code));
+    case Naming::Suffix: return fmt::format("{}.png", substr(code, strlen(row.code) + 1));
+    case Naming::Door: return std::string(doorsFor(wall).closed);
+    case Naming::OpenDoor: return std::string(doorsFor(wall).open);
+    case Naming::Road: return std::string(getRoad(cell));
+    case Naming::Hill: return std::string(getHill(cell));
+    case Naming::Water: return std::string(getWater(cell));
   }
   return std::string(row.tile);
 }
