@@ -4,6 +4,7 @@
 
 #include "explore/fog.h"
 #include "explore/view/map_view.h"
+#include "platform/system.h"
 #include "shell/helpers/numbers.h"
 #include "shell/helpers/widgets.h"
 #include "shell/store/game_state.h"
@@ -21,6 +22,12 @@ Box boxOf(Point corner, ImageFrame frame) {
           scaled(frame.width, game.grid_lengthx), scaled(frame.height, game.grid_lengthy)};
 }
 
+Node newMapImage(std::string_view path, Box box) {
+  if (fileExists(path)) return drawImage(path, box);
+  platform::reportMissingFile(path);
+  return drawImage(kMissingMapImage, box);
+}
+
 Point cornerInMap(Pos cell) {
   return getDrawXY(cell) - game.map_view.offset;
 }
@@ -28,7 +35,7 @@ Point cornerInMap(Pos cell) {
 }  // namespace
 
 Node drawMapObject(Node group, std::string_view path, Pos cell, ImageFrame frame) {
-  const Node image = group.insert(drawImage(path, boxOf(cornerInMap(cell), frame)));
+  const Node image = group.insert(newMapImage(path, boxOf(cornerInMap(cell), frame)));
   if (mapFog(cell)) {
     image.setAlpha(0);
     game.map_view.DungeonGraphics.push_back({image, cell});
@@ -37,7 +44,7 @@ Node drawMapObject(Node group, std::string_view path, Pos cell, ImageFrame frame
 }
 
 Node drawMapSprite(std::string_view path, Pos cell, ImageFrame frame) {
-  const Node image = game.DungeonMobs.insert(drawImage(path, boxOf(getDrawXY(cell), frame)));
+  const Node image = game.DungeonMobs.insert(newMapImage(path, boxOf(getDrawXY(cell), frame)));
   if (mapFog(cell)) image.setAlpha(0);
   return image;
 }

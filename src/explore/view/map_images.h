@@ -9,6 +9,9 @@
 
 namespace hollowmere {
 
+// Stands in for a file that is missing.
+inline constexpr std::string_view kMissingMapImage = "graphics/items/unidentified.png";
+
 // Draws into a group of the map layer. On an unseen cell the image is transparent until
 // showSeenImages finds the cell seen.
 Node drawMapObject(Node group, std::string_view path, Pos cell, ImageFrame frame = {});
