@@ -17,6 +17,7 @@ void createBagTable();
 std::vector<Item> bagItems();
 bool isInBag(ItemId item);
 bool BagIsFull();
+bool needsRoomInBag(ItemType type);
 
 // The Fist and kNoItem add nothing.
 void AddItemToInventory(ItemId item, int quantity = 0);

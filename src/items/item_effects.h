@@ -24,6 +24,7 @@ bool itemHasEffect(ItemId item, std::string_view name);
 // A number or dice, as text; "0" when the item has no such effect.
 std::string itemEffectNumber(ItemId item, std::string_view name);
 
+bool isUsable(ItemId item);
 // The skill that a usable item casts; "None" for an item without effects.
 SkillId getItemPowerID(ItemId item);
 int itemCharges(ItemId item);

@@ -83,14 +83,14 @@ void slideIn(Node layer, double distance, double milliseconds) {
   platform::tween(layer, {.time = milliseconds, .x = 0});
 }
 
-void drawTabBar(const std::vector<Tab>& tabs, double captionSize) {
+void drawTabBar(const std::vector<Tab>& tabs, double captionSize, double gap) {
   const bool isWide = tabs.size() < 4;
   const double step = isWide ? 107 : 80;
   const Node layer = game.DungeonModal;
   double x = step / 2;
   for (const Tab& tab : tabs) {
     layer.insert(
-        getButton(tab.id, {x, 450}, step - 1, 60, tab.handler,
+        getButton(tab.id, {x, 450}, step - gap, 60, tab.handler,
                   {.image = tab.image, .pressedImage = "graphics/buttons/plain_over.png"}));
     drawIcon(layer, tab.icon, {x, 440}, 24);
     layer.insert(
@@ -105,15 +105,24 @@ double drawListRow(int row) {
   return top;
 }
 
-void drawPager(const Pager& pager) {
-  const auto drawArrow = [&](int page, double x, const char* image) {
-    game.DungeonModal.insert(getButton(fmt::format("{}-{}{}", pager.prefix, page, pager.suffix),
-                                       {x, 25}, 35, 35, pager.handler, {.image = image}));
+void drawPageArrow(PageArrow arrow, std::string_view id, platform::ButtonHandler handler) {
+  const bool isBack = arrow == PageArrow::Back;
+  game.DungeonModal.insert(getButton(
+      id, {isBack ? 28 : 292, 25}, 35, 35, std::move(handler),
+      {.image = isBack ? "graphics/skills/skills-left.png" : "graphics/skills/skills-right.png"}));
+}
+
+std::vector<std::string> drawPager(const Pager& pager) {
+  std::vector<std::string> ids;
+  const auto drawArrow = [&](PageArrow arrow, int page) {
+    ids.push_back(fmt::format("{}-{}{}", pager.prefix, page, pager.suffix));
+    drawPageArrow(arrow, ids.back(), pager.handler);
   };
-  if (pager.page > 1) drawArrow(pager.page - 1, 28, "graphics/skills/skills-left.png");
+  if (pager.page > 1) drawArrow(PageArrow::Back, pager.page - 1);
   if (std::cmp_less(pager.page * kRowsPerPage, pager.itemCount)) {
-    drawArrow(pager.page + 1, 292, "graphics/skills/skills-right.png");
+    drawArrow(PageArrow::Onward, pager.page + 1);
   }
+  return ids;
 }
 
 ButtonId::ButtonId(std::string_view id) : parts_(explode(id, '-')) {}

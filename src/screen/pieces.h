@@ -16,6 +16,7 @@
 namespace hollowmere {
 
 inline constexpr char kPlainButton[] = "graphics/buttons/plain_button.png";
+inline constexpr char kHighlightedButton[] = "graphics/buttons/arrow_btn_pressed.png";
 inline constexpr char kInvisibleButton[] = "graphics/buttons/invis_button.png";
 
 constexpr Rgba grey(std::uint8_t level) {
@@ -66,8 +67,8 @@ struct Tab {
   std::string image = kPlainButton;
 };
 
-// Three or four tabs that share the bottom edge of the screen.
-void drawTabBar(const std::vector<Tab>& tabs, double captionSize = 12);
+// Three or four tabs that share the bottom edge of the screen, `gap` apart.
+void drawTabBar(const std::vector<Tab>& tabs, double captionSize = 12, double gap = 1);
 
 inline constexpr int kRowsPerPage = 7;
 
@@ -83,6 +84,11 @@ std::span<const Item> pageOf(const std::vector<Item>& items, int page) {
 // The bar behind a row of a list, counted from 1; gives the top of the row.
 double drawListRow(int row);
 
+enum class PageArrow { Back, Onward };
+
+// In the top left or the top right corner.
+void drawPageArrow(PageArrow arrow, std::string_view id, platform::ButtonHandler handler);
+
 // An arrow in each top corner that has a page to lead to. Its id is `prefix`, "-", that page and
 // `suffix`.
 struct Pager {
@@ -93,7 +99,8 @@ struct Pager {
   platform::ButtonHandler handler;
 };
 
-void drawPager(const Pager& pager);
+// Gives the ids of the arrows that it drew.
+std::vector<std::string> drawPager(const Pager& pager);
 
 // A button id taken apart at "-": a word, and values that are counted from 1.
 class ButtonId {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "items/item_types.h"
 
@@ -18,5 +19,10 @@ ItemId getBack(int level);
 ItemId getHands(int level);
 ItemId getFeet(int level);
 ItemId getRing(int level);
+
+// For the workshop, which makes the same kinds under names and prices of its own. A key is the base
+// of the kind's icons' names, such as "chainmail" or "tshield".
+ItemId addArmorOfKind(std::string_view key, std::string_view name, int power, int price);
+ItemId addShieldOfKind(std::string_view key, std::string_view name, int power, int price);
 
 }  // namespace hollowmere

@@ -2,7 +2,9 @@
 // the id of a new item.
 #pragma once
 
-#include "items/item_types.h"
+#include <string_view>
+
+#include "items/item_record.h"
 
 namespace hollowmere {
 
@@ -11,7 +13,19 @@ ItemId getWeapon(int level, WeaponType kind = WeaponType::None);
 ItemId getMageStaff(int level);
 ItemId getHolySymbol(int level);
 
-// What a weapon's power adds to both ends of its damage: half as much again in two hands.
-int weaponDamageBonus(int power, bool twoHanded);
+// A kind of weapon before its power is added. The key is also the base of its icons' names.
+struct WeaponKind {
+  std::string_view key;
+  std::string_view name;
+  int minDamage;
+  int maxDamage;
+  int delay;
+  int parry;
+  bool twoHanded;
+  WeaponType type;
+};
+
+// The numbers of such a weapon at a power, without magic.
+WeaponSpec weaponAtPower(const WeaponKind& kind, int power);
 
 }  // namespace hollowmere

@@ -17,10 +17,10 @@ struct CraftOrder {
   int craft_gems = 0;
 };
 
-// The buttons of the shop screen that was drawn last, which is up while its backdrop exists.
+// The buttons of the shop screen that was drawn last, which is up while its marker exists.
 struct ShopScreen {
-  Node backdrop;
-  std::set<std::string> buttons;
+  Node marker;
+  std::set<std::string, std::less<>> buttons;
 };
 
 }  // namespace hollowmere
