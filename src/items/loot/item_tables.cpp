@@ -35,9 +35,9 @@ ItemId getRandomMiscItem(int level) {
 }
 
 ItemId getWandScrollPotion(int level) {
-  constexpr RollBand<ItemMaker> kOdds[] = {{1, kBook},      {10, kHealingPotion},
+  constexpr RollBand<ItemMaker> kOdds[] = {{1, kBook},          {10, kHealingPotion},
                                            {20, kPortalScroll}, {50, getScroll},
-                                           {80, getPotion}, {100, kWand}};
+                                           {80, getPotion},     {100, kWand}};
   return rollOn(kOdds)(level);
 }
 
@@ -96,8 +96,8 @@ BaseClass rollBaseClass() {
 }
 
 constexpr RollBand<ItemMaker> kMainLoot[] = {
-    {3, kManastone},         {4, kRune},          {30, getWandScrollPotion},
-    {55, getRandomMiscItem}, {80, getClassItem},  {96, getArmorWeaponShield},
+    {3, kManastone},         {4, kRune},           {30, getWandScrollPotion},
+    {55, getRandomMiscItem}, {80, getClassItem},   {96, getArmorWeaponShield},
     {98, kHealingPotion},    {100, kPortalScroll},
 };
 constexpr RollBand<ItemMaker> kShallowMinorLoot[] = {

@@ -20,7 +20,7 @@ namespace {
 void showBagItemPanel(const Item& item) {
   const bool isEquippable = itemSlot(item.item_type) != Slot::None && game.combat == 0;
   drawTabBar({
-      {itemButtonId("itrash", item.item_id), "graphics/buttons/trash.png", "Trash Item",
+      {itemButtonId("itrash", item.item_id), "graphics/buttons/trashcan.png", "Trash Item",
        move_buttons_event},
       isEquippable
           ? Tab{itemButtonId("iequip", item.item_id), knownImage(item), "Equip Item",

@@ -24,10 +24,9 @@ void showGridItems(int cell, const Item& item, std::string_view word, bool isSel
   const int row = cell / kColumns;
   const Box box{10 + kCellSize * (cell % kColumns), kGridTop + kCellSize * row, kCellSize,
                 kCellSize};
-  game.DungeonModal.insert(
-      getButton(itemButtonId(word, item.item_id), box.centre(), kCellSize, kCellSize,
-                move_buttons_event,
-                {.image = isSelected ? kHighlightedButton : kGridCellButton}));
+  game.DungeonModal.insert(getButton(itemButtonId(word, item.item_id), box.centre(), kCellSize,
+                                     kCellSize, move_buttons_event,
+                                     {.image = isSelected ? kHighlightedButton : kGridCellButton}));
   showItem(knownImage(item), {box.x + 4, box.y + 4});
 }
 

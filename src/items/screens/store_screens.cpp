@@ -114,9 +114,9 @@ void zt_sellitems(int page) {
                     knownImage(item), getItemSalePrice(item));
   }
   for (const std::string& id : drawPager({.prefix = "spage",
-                                          .page = page,
-                                          .itemCount = items.size(),
-                                          .handler = craft_buttons_event})) {
+                               .page = page,
+                               .itemCount = items.size(),
+                               .handler = craft_buttons_event})) {
     offerButton(id);
   }
   showBuySellPanel();

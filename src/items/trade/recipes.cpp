@@ -90,7 +90,11 @@ constexpr Imbuement kImbuements[] = {
     {"red", {"FIRE", "Flaming"}, kFire, kFire, {"str", "Strength"}},
     {"blue", {"COLD", "Freezing"}, kCold, kCold, {"spirit", "Spirit"}},
     {"yellow", {"AIR", "Lightning"}, kAir, kAir, {"con", "Constitution"}},
-    {"green", {"POISON", "Poisonous"}, {"MAGIC", "Magic"}, {"LIGHT", "Light"}, {"dex", "Dexterity"}},
+    {"green",
+     {"POISON", "Poisonous"},
+     {"MAGIC", "Magic"},
+     {"LIGHT", "Light"},
+     {"dex", "Dexterity"}},
     {"white", {"LIGHT", "Sunlight"}, kDark, kDark, {"stamina_bonus", "Energy"}},
 };
 
