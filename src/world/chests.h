@@ -33,5 +33,7 @@ void AddItemToChest(SpecialId chest, ItemId item, int quantity = 1);
 std::vector<ItemId> chestItems(SpecialId chest);
 int getChestQuantity(SpecialId chest, ItemId item);
 void deleteItemFromChest(SpecialId chest, ItemId item);
+// Destroys all that lies in the containers of dungeon levels.
+void emptyDungeonChests();
 
 }  // namespace hollowmere

@@ -29,6 +29,8 @@ const Cell* cellAt(Pos at);
 bool movableXY(Pos at);
 bool losXY(Pos at);
 bool isRoomXY(Pos at);
+// False outside the grid.
+bool isRockOrWall(Pos at);
 
 // Fills in the missing fields of `value` and writes it over unset rock ("X"). Only stairs down and
 // forced writes land on other cells.

@@ -32,6 +32,8 @@ struct AreaObject {
   std::string description;
 };
 
+// The path of a file among the images of decorations, containers and fixtures. No file is "blank".
+std::string objectImagePath(std::string_view file);
 // The path of the code's image, or "blank".
 std::string getObjectFile(ObjectCode code);
 

@@ -12,6 +12,7 @@ struct LevelBand {
   int max = 0;
 
   bool operator==(const LevelBand&) const = default;
+  bool holds(int level) const { return level >= min && level <= max; }
 };
 
 LevelBand getMobRange(int power);

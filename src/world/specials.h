@@ -78,7 +78,7 @@ void updateSpecial(const Special& special);
 void deleteSpecial(SpecialId id);
 // Deletes the player's own trap, on whatever level, and returns the cells it lay on.
 std::vector<Pos> deletePlayerTraps();
-// Deletes the specials of every dungeon level, with all that lies in their containers.
+// Deletes the specials of every dungeon level, once their containers have been emptied.
 void deleteDungeonSpecials();
 
 std::optional<Special> findSpecial(SpecialId id);

@@ -11,4 +11,7 @@ inline constexpr Pos kStartCell{10, 9};
 // Builds, dresses and saves the hamlet, makes it the current area and returns kStartCell.
 Pos createStartingArea();
 
+// The highest number among the camp centres ("QC_n_C") of the map; 0 when there are none.
+int getMaxAreaCamps();
+
 }  // namespace hollowmere

@@ -27,6 +27,11 @@ inline bool chance(double percent) {
   return Random(100) <= percent;
 }
 
+// One roll of 1 to `sides` that gives 1.
+inline bool oneIn(int sides) {
+  return Random(sides) == 1;
+}
+
 // One element of a list that is not empty, by a roll of 1 to its length.
 const auto& pickOne(const auto& list) {
   return list[static_cast<std::size_t>(Random(static_cast<int>(std::size(list))) - 1)];

@@ -2,6 +2,8 @@
 // it with monsters, chests and traps, and chooses its look.
 #pragma once
 
+#include "shell/helpers/types.h"
+
 namespace hollowmere {
 
 enum class LevelMode {
@@ -13,5 +15,8 @@ enum class LevelMode {
 // Wipes every dungeon level and builds `current_area` at the grid size in force. Its mobs, specials
 // and record are saved; its map and fog rows are not.
 void mapDungeonLevel(LevelMode mode = LevelMode::Ordinary);
+
+// Where a fall into the level just built ends: a floor cell without a monster or a closed chest.
+Pos getTrapChuteStart();
 
 }  // namespace hollowmere

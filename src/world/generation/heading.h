@@ -8,11 +8,17 @@ namespace hollowmere {
 
 enum class Heading { North = 1, East, South, West, NorthWest, NorthEast, SouthWest, SouthEast };
 
+inline constexpr Heading kFacings[] = {Heading::North, Heading::East, Heading::South,
+                                       Heading::West};
+
+// The step for each heading, in their order.
+inline constexpr Pos kHeadingSteps[] = {{0, -1},  {1, 0},  {0, 1},  {-1, 0},
+                                        {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
 // The cell `distance` steps away, whether or not it lies on the grid.
 constexpr Pos MoveXY(Pos from, Heading heading, int distance = 1) {
-  constexpr Pos kSteps[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
   if (heading < Heading::North || heading > Heading::SouthEast) return from;
-  return from + kSteps[static_cast<int>(heading) - 1] * distance;
+  return from + kHeadingSteps[static_cast<int>(heading) - 1] * distance;
 }
 
 // How often a north-facing thing turns clockwise until it faces this way.
@@ -23,6 +29,9 @@ constexpr Heading turnedClockwise(Heading facing, int turns) {
   return static_cast<Heading>((quarterTurns(facing) + turns) % 4 + 1);
 }
 
+constexpr Heading DirAhead(Heading facing) {
+  return facing;
+}
 constexpr Heading DirRight(Heading facing) {
   return turnedClockwise(facing, 1);
 }

@@ -26,7 +26,7 @@ struct SpecialSpot {
   bool operator==(const SpecialSpot&) const = default;
 };
 
-enum class BlockedStairs { None = 0, Rocks = 1, Portcullis = 2 };
+enum class Blockage { None = 0, Rocks = 1, Portcullis = 2 };
 
 struct WalkState {
   Mark mark;
@@ -37,7 +37,7 @@ struct WalkState {
   bool build_stairs_up = false;  // The level starts blocked and needs another way up.
   bool qv_stairs_up = false;
   bool qv_stairs_down = false;
-  BlockedStairs qv2_blocked_stairs = BlockedStairs::None;
+  Blockage qv2_blocked_stairs = Blockage::None;
 
   bool dng_room_start = false;
   int dungeon_rooms = 0;
