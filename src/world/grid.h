@@ -17,6 +17,14 @@ void fillGrid(const Cell& cell, bool seen);
 bool onGrid(Pos at);
 // Every cell of the grid, column by column from the north-west corner.
 std::vector<Pos> allCells();
+// The square of cells within `radius` steps of `centre`, in the same order, on the grid or not.
+inline std::vector<Pos> cellsAround(Pos centre, int radius) {
+  std::vector<Pos> cells;
+  for (int x = -radius; x <= radius; ++x) {
+    for (int y = -radius; y <= radius; ++y) cells.push_back(centre + Pos{x, y});
+  }
+  return cells;
+}
 
 std::string_view mapXY(Pos at, std::string_view outside = "E");
 // Solid outside the grid.

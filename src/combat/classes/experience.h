@@ -7,6 +7,9 @@
 
 namespace hollowmere {
 
+// No experience is gained at this overall level until the game has been won.
+inline constexpr int kLevelCap = 20;
+
 std::int64_t xpNeededForLevel(int level);
 std::int64_t xpNeededForNewLevel();
 // The banked experience at which a class of this level rises. A class that lags behind the overall

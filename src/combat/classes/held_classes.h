@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +27,6 @@ void createClassTable();
 
 // In the order they were added.
 std::vector<HeldClass> heldClasses();
-std::optional<HeldClass> heldClass(std::string_view name);
 
 // The overall level: the number of class levels gained.
 int getPCLevel();
@@ -43,8 +41,9 @@ int getAbilityLevel(CombatantId id, std::string_view skill);
 // Whether the character meets the class's requirements and restrictions.
 bool canbeClass(std::string_view name);
 
-// Adds the class's row at level 0.
-void addHeldClass(std::string_view name);
+// Adds the class's row at level 0; false when it has one already.
+bool addHeldClass(std::string_view name);
+// A class without a row gets one.
 void raiseClassLevel(std::string_view name);
 void bankClassXP(std::string_view name, std::int64_t amount);
 // Deletes the rows without experience.

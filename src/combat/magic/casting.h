@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "combat/fight/roster.h"
 #include "shell/helpers/types.h"
 
 namespace hollowmere {
@@ -11,6 +12,11 @@ namespace hollowmere {
 // Starts a cast. `fromTimer` marks one that Action Mode starts for an idle player.
 void magicCombat(CombatantId caster, CombatantId target, std::string_view skill,
                  bool fromTimer = false);
+
+// Makes the spell the caster's next action, `delay` ticks from now, and ends the turn.
+void queueSpell(CombatantId caster, const QueuedSpell& spell, int delay);
+// Releases the pose in which a monster waits for its spell.
+void showMobSpellAttack(CombatantId mob);
 
 // Lets a spell go off now, and hands the turn on when it has landed.
 void castSpell(CombatantId caster, CombatantId target, std::string_view skill);

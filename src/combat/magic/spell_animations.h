@@ -26,6 +26,9 @@ int castSpellAnimation(CombatantId caster, CombatantId target, std::string_view 
 // One bolt between two combatants.
 void animateSpellEffect(CombatantId from, CombatantId to, std::string_view icon);
 
+// The earthquake jolts the map to and fro for about a second.
+void shakeMap();
+
 void castSpellSound(std::string_view skill);
 
 }  // namespace hollowmere

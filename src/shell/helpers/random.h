@@ -2,6 +2,7 @@
 // the game draws from it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -21,6 +22,17 @@ void seedRandom(std::uint64_t seed);
 
 // A whole number from 1 to `sides`; 0 when there are no sides.
 int Random(int sides);
+
+// A whole number from `low` to `high`; a `high` below `low` counts as `low`.
+inline int rollBetween(int low, int high) {
+  return low + Random(std::max(1, high - low + 1)) - 1;
+}
+
+inline int rollDice(int count, int sides) {
+  int sum = 0;
+  for (int die = 0; die < count; ++die) sum += Random(sides);
+  return sum;
+}
 
 // One roll of 1 to 100, at most `percent`.
 inline bool chance(double percent) {

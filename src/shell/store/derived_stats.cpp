@@ -21,9 +21,6 @@
 namespace hollowmere {
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> kAttributeNames[] = {
-    {"str", "Strength"}, {"dex", "Dexterity"}, {"con", "Constitution"}, {"spirit", "Spirit"}};
-
 int spiritModifier() {
   return roundDown((getStat("spirit") - 10) / 2.0);
 }
@@ -176,7 +173,7 @@ void getPCCache() {
 
 void raiseAbility(std::string_view attribute, int amount) {
   raiseStat(attribute, amount);
-  for (const auto& [stat, name] : kAttributeNames) {
+  for (const auto& [stat, name] : kAttributes) {
     if (stat == attribute)
       status(fmt::format("{} {}", amount > 0 ? "You gain in" : "You lose", name));
   }

@@ -10,6 +10,14 @@ inline constexpr double dng_balance_hp = 1;
 inline constexpr double dng_balance_xp = 1;
 inline constexpr double dng_balance_stamina = 1.3;
 
+struct Attribute {
+  std::string_view stat;
+  std::string_view name;
+};
+
+inline constexpr Attribute kAttributes[] = {
+    {"str", "Strength"}, {"dex", "Dexterity"}, {"con", "Constitution"}, {"spirit", "Spirit"}};
+
 // Maximum health.
 int getHP();
 // Maximum energy.
