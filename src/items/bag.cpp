@@ -13,6 +13,14 @@
 #include "shell/store/status_log.h"
 
 namespace hollowmere {
+namespace {
+
+void identifyAloud(ItemId item) {
+  identifyItem(item);
+  status(fmt::format("You have identified the {}.", getItemName(item)));
+}
+
+}  // namespace
 
 void createBagTable() {
   recreateTable("inventory", "item_id, quantity");
@@ -68,9 +76,13 @@ bool dropItem(ItemId item) {
 
 void tryToIdentify(ItemId item) {
   if (isIdentified(item) || !hasSkill("devices")) return;
-  if (!chance(20 + getAbilityLevel(kPlayer, "devices"))) return;
-  identifyItem(item);
-  status(fmt::format("You have identified the {}.", getItemName(item)));
+  if (chance(20 + getAbilityLevel(kPlayer, "devices"))) identifyAloud(item);
+}
+
+void identifyBag() {
+  for (const Item& item : bagItems()) {
+    if (!isIdentified(item.item_id)) identifyAloud(item.item_id);
+  }
 }
 
 }  // namespace hollowmere

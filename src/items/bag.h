@@ -28,5 +28,7 @@ bool dropItem(ItemId item);
 
 // The chance that the `devices` skill gives of recognising an item that was just found or bought.
 void tryToIdentify(ItemId item);
+// Identifies every unknown item of the bag, each kind with a line in the log.
+void identifyBag();
 
 }  // namespace hollowmere

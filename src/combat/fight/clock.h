@@ -15,11 +15,17 @@
 // a guard's counter or a failed feign need not know whether somebody else ends the turn as well.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 namespace hollowmere {
 
 inline constexpr int kTicksPerRound = 10;
+
+// The ticks that the skill "haste" takes off a strike or a spell.
+inline int hasteReduction(int delay) {
+  return std::max(1, (delay - 1) / 10);
+}
 
 // Ends the turn. Does nothing while the player is dead or leaving the area.
 void nextAttacker();

@@ -34,14 +34,16 @@ std::vector<CombatantId> combatantsOn(const std::vector<Pos>& cells) {
 }
 
 void castLine(CombatantId caster, CombatantId target, std::string_view skill) {
-  for (const CombatantId id : combatantsOn(getSpellLineOfSight(combatant(caster).pos, combatant(target).pos))) {
+  for (const CombatantId id :
+       combatantsOn(getSpellLineOfSight(combatant(caster).pos, combatant(target).pos))) {
     if (id != caster) basicAttack(caster, id, skill);
   }
 }
 
 // Unlike a line, a cone does not spare its caster.
 void castCone(CombatantId caster, CombatantId target, std::string_view skill) {
-  for (const CombatantId id : combatantsOn(coneCells(combatant(caster).pos, combatant(target).pos))) {
+  for (const CombatantId id :
+       combatantsOn(coneCells(combatant(caster).pos, combatant(target).pos))) {
     basicAttack(caster, id, skill);
   }
 }

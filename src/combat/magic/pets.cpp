@@ -164,9 +164,10 @@ void summonWolf(CombatantId caster, std::string_view skill) {
 }
 
 void summonSpiritWolf(CombatantId caster, std::string_view skill) {
-  replacePet("spiritwolf", {.power = levelledPower(getAbilityLevel(caster, skill), kSpiritWolfLevel),
-                            .icon = "spirit_wolf.png",
-                            .name = "spirit wolf"});
+  replacePet("spiritwolf",
+             {.power = levelledPower(getAbilityLevel(caster, skill), kSpiritWolfLevel),
+              .icon = "spirit_wolf.png",
+              .name = "spirit wolf"});
   if (!hasPet()) return;
   setBuff("spiritwolfrot", kSpiritWolfRounds, petId());
   if (game.combat > 0) addCombatant(petId(), game.combat);

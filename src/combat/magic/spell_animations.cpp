@@ -55,7 +55,8 @@ void flyProjectile(const SpellAnimation& spell, double flight) {
   const Node image = effectInLayer(spell.icon, spell.from);
   const Point goal = cellBox(spell.to).centre();
   tween(image, {.delay = spell.delay, .time = spell.time / 10, .alpha = 1});
-  tween(image, {.delay = spell.delay, .time = flight, .x = goal.x, .y = goal.y, .removeAtEnd = true});
+  tween(image,
+        {.delay = spell.delay, .time = flight, .x = goal.x, .y = goal.y, .removeAtEnd = true});
 
   const int turns = roundDown(flight / kSpinInterval);
   if (turns < 1) return;
@@ -156,9 +157,10 @@ struct AnimationKind {
 };
 
 constexpr AnimationKind kAnimationKinds[] = {
-    {"bolt", playBolt},   {"ranged", playBolt},      {"line", playLine}, {"multiple", playBlinks},
-    {"direct", playFlash}, {"cone", playCone},        {"aoe", playFlashAndRings},
-    {"pbaoe", playRings}, {"aoe2", playGrowingArea}, {"buff", playGlow}, {"meleebuff", playBurst},
+    {"bolt", playBolt},         {"ranged", playBolt},     {"line", playLine},
+    {"multiple", playBlinks},   {"direct", playFlash},    {"cone", playCone},
+    {"aoe", playFlashAndRings}, {"pbaoe", playRings},     {"aoe2", playGrowingArea},
+    {"buff", playGlow},         {"meleebuff", playBurst},
 };
 
 // A spell is shown `count` times, each lasting `time` and starting `interval` after the last.

@@ -122,7 +122,8 @@ void trapSummonMob() {
 
 void summonZombies(CombatantId caster) {
   if (!gateOpens()) return;
-  summonNear(combatant(caster).pos, Arrival::Announced, [] { return std::string(rollOn(kZombies)); });
+  summonNear(combatant(caster).pos, Arrival::Announced,
+             [] { return std::string(rollOn(kZombies)); });
 }
 
 void summonPortal(int level, CombatantId caster) {

@@ -41,8 +41,8 @@ void blinkMobTo(CombatantId mob, Pos cell) {
 
 // Any open cell will do, even one on which somebody stands.
 void blinkNearby(CombatantId target) {
-  std::vector<Pos> cells =
-      cellsAround(combatant(target).pos, target == kPlayer ? kPlayerBlinkRadius : kMonsterBlinkRadius);
+  std::vector<Pos> cells = cellsAround(
+      combatant(target).pos, target == kPlayer ? kPlayerBlinkRadius : kMonsterBlinkRadius);
   std::erase_if(cells, [](Pos cell) { return blockXY(cell) != Block::Free; });
   if (cells.empty()) return;
   if (target == kPlayer) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <vector>
+#include "combat/magic/spell_shapes.h"
 #include "platform/database.h"
 #include "shell/helpers/text.h"
 
@@ -198,7 +199,7 @@ MaybeText levelPhrase(const Effect& token, int level) {
   }
   if (!hasNumber(token, 3)) return std::nullopt;
   if (name == "SHOOT_EVERY" && token.p2 > 0) {
-    const int shots = std::max(1 + levelSteps(level, token.p2), token.p3);
+    const int shots = shotCount(token, level);
     return shots == 1 ? "1 Shot" : fmt::format("{} Shots", shots);
   }
   if (name == "LVLBONUS") {
