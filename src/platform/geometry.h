@@ -41,6 +41,7 @@ struct Box {
 
   bool operator==(const Box&) const = default;
   constexpr Point centre() const { return {x + width / 2, y + height / 2}; }
+  constexpr Box movedBy(Point offset) const { return {x + offset.x, y + offset.y, width, height}; }
   // The edges count as inside.
   constexpr bool contains(Point point) const {
     return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;

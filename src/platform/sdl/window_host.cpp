@@ -1,0 +1,1 @@
+#include "platform/sdl/window_host.h"

@@ -1,0 +1,34 @@
+#include "support/game_test.h"
+
+#include <sqlite3.h>
+
+namespace hollowmere {
+
+void GameTest::TearDown() {
+  std::vector<std::string> problems = takeProblems();
+  if (!std::filesystem::exists(platform::shippedResourceDir() / "graphics/complete")) {
+    std::erase_if(problems, [](const std::string& problem) {
+      return problem.ends_with(".png") || problem.ends_with(".mp3") || problem.ends_with(".wav");
+    });
+  }
+  EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+void GameTest::addContent(const std::string& sql) {
+  const std::filesystem::path copy = overlayDir() / "resources.db";
+  std::filesystem::create_directories(overlayDir());
+  std::filesystem::copy_file(platform::shippedResourceDir() / "resources.db", copy,
+                             std::filesystem::copy_options::skip_existing);
+  sqlite3* content = nullptr;
+  sqlite3_open(copy.c_str(), &content);
+  sqlite3_exec(content, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+  EXPECT_EQ(sqlite3_exec(content, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(content);
+  sqlite3_close(content);
+}
+
+void GameTest::startNewGame(const NewCharacter& character) {
+  ASSERT_TRUE(GameHost::startNewGame(character)) << fatalError() << screenText();
+}
+
+}  // namespace hollowmere
