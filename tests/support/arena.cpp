@@ -23,7 +23,7 @@ void enterArena(const Arena& arena) {
   recordDungeonLevel(arena.depth, {.width = kArenaSize,
                                    .height = kArenaSize,
                                    .level_type = "random",
-                                   .floor = "FLOOR",
+                                   .floor = "dng_floor1.png",
                                    .wall = "wall_dungeon.png"});
   setAdventurerXY(kArenaCentre);
   SaveDungeonLevel();
