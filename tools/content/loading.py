@@ -1,8 +1,8 @@
-"""Reads a folder of records into classes, skills and monsters with every field filled in."""
+"""Reads and checks a folder of records: classes, skills and monsters with every field filled in."""
 
 from dataclasses import dataclass
 
-from . import classes, monsters, skills
+from . import checks, classes, monsters, skills
 from .records import Document, by_id
 
 
@@ -36,4 +36,7 @@ def load(root):
         for document in documents("monsters", "family", "monster")
         for monster in document.records("monster")
     ]
-    return Content(by_id(all_classes), by_id(all_skills), by_id(all_monsters))
+    content = Content(by_id(all_classes), by_id(all_skills), by_id(all_monsters))
+    required = Document.read(root, root / "required.toml", ("required",)).record("required")
+    checks.check(content, required)
+    return content

@@ -8,10 +8,8 @@ from .records import Record, at_least, between, by_id, factor, flag, list_of, on
 from .records import table_of, text, whole
 
 DEFENCES = ("block", "parry", "dodge", "resist")
-RUNES = ("air", "cold", "dark", "fire", "magic")
-TREASURES = ("random", "gem", "item", "itemonly", "boss", "none", "rune-rnd") + tuple(
-    f"rune-{rune}" for rune in RUNES
-)
+RUNES = ("fire", "ice", "lightning", "magic", "dark", "rnd")
+TREASURES = ("random", "gem", "item", "itemonly", "boss", "none", *(f"rune-{r}" for r in RUNES))
 # The fields that list abilities with their chances, and the kind of row each becomes.
 ABILITY_KINDS = {"uses": "", "ranged": "ranged", "buffs": "buff", "debuffs": "debuff"}
 
