@@ -144,7 +144,7 @@ def _check_reachable(player_class, all_classes, start_classes):
 
     take_up(player_class, 1, ())
     if (total := sum(levels.values())) > _FIRST_GAME_LEVELS:
-        player_class.fail("requires", f"takes {total} levels; a first game has {_FIRST_GAME_LEVELS}")
+        player_class.fail("requires", f"takes {total} levels, more than a first game has")
     for name in levels:
         for rival in all_classes[name]["barred_by"]:
             if rival in levels:

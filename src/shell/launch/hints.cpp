@@ -47,8 +47,8 @@ constexpr std::string_view kHints[] = {
     "Do not ignore resistances. The deeper you go, the more monsters attack with fire, cold and "
     "worse.",
     "Set an enemy burning with fire damage over time, then follow up with Blaze.",
-    "Rolling abilities build on themselves. Keep using one, and its bonus to accuracy or damage "
-    "grows.",
+    "Rolling abilities build on themselves. Use one once, and its bonus to accuracy or damage "
+    "grows with every hit until you miss.",
     "To apply a rune, open the Use Item menu and choose Apply Rune.",
     "In Action Mode, when the timer runs out in combat, you use the ability that you have "
     "selected.",
