@@ -63,7 +63,7 @@ void playCombatTurn() {
     game.pc_last_target = 0;
   }
   const SkillId ability = game.active_ability;
-  if (game.pc_last_target > 0 && mobIsAlive(game.pc_last_target)) {
+  if (game.pc_last_target > 0 && isAlive(game.pc_last_target)) {
     fightTarget(game.pc_last_target, ability);
   } else {
     fightWithoutTarget(ability);

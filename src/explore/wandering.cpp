@@ -58,7 +58,7 @@ bool canNoticePlayer(const CombatRecord& mob) {
 }
 
 int armourHideBonus() {
-  const int armourClass = getPCArmorType();
+  const int armourClass = static_cast<int>(getPCArmorType());
   if (armourClass == 0) return 10;
   return armourClass > 1 ? -25 * armourClass : 0;
 }

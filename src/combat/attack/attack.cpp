@@ -128,7 +128,8 @@ void strikeBack(const Strike& attack, std::string_view skill) {
 void tryRetort(const Strike& attack, const Retort& retort) {
   const CombatantId defender = attack.target;
   if (!hasSkill(retort.knack, defender)) return;
-  const int level = attack.onPlayer() ? getSkillClassLevel(retort.knack) : getMobLevel(defender) / 2;
+  const int level =
+      attack.onPlayer() ? getSkillClassLevel(retort.knack) : getMobLevel(defender) / 2;
   if (10 + level <= Random(100)) return;
   if (combatantsAlive()) strikeBack(attack, retort.strike);
   floatingText(retort.label, Colour::Mint, defender, 18);

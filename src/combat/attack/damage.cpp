@@ -31,9 +31,11 @@ struct DamageType {
 };
 
 constexpr DamageType kDamageTypes[] = {
-    {"FIRE", Colour::Orange, 50},      {"AIR", Colour::White, 100},   {"COLD", Colour::Blue, 100},
-    {"LIGHT", Colour::Yellow, 50},     {"DARK", Colour::Magenta, 25}, {"MAGIC", Colour::DarkBlue, 50},
-    {"POISON", Colour::DarkGreen, 25}, {"MIND", Colour::Mint, 0},     {"NORESIST", Colour::Cyan, 100},
+    {"FIRE", Colour::Orange, 50},      {"AIR", Colour::White, 100},
+    {"COLD", Colour::Blue, 100},       {"LIGHT", Colour::Yellow, 50},
+    {"DARK", Colour::Magenta, 25},     {"MAGIC", Colour::DarkBlue, 50},
+    {"POISON", Colour::DarkGreen, 25}, {"MIND", Colour::Mint, 0},
+    {"NORESIST", Colour::Cyan, 100},
 };
 
 struct RacialWeakness {

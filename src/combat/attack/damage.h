@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "combat/attack/strike.h"
 #include "shell/helpers/colours.h"
 
 namespace hollowmere {
@@ -16,7 +17,7 @@ int getPCResistance(std::string_view type);
 int getResistPercent(CombatantId id, std::string_view type);
 
 // What is left of an attack's damage. It wears the target's magic shields down.
-int reduceDamage(int damage, CombatantId attacker, CombatantId target, std::string_view skill);
+int reduceDamage(const Strike& strike, int damage);
 
 // Deals and shows damage that comes from no attack roll, less the target's resistance, and returns
 // what was dealt. For a dead target nothing happens and the amount comes back unchanged.

@@ -63,14 +63,11 @@ int armorThreshold(const Strike& strike) {
 
 DefenseChoice bestDefense(const Strike& strike) {
   const CombatRecord& target = combatant(strike.target);
-  const CombatantRow row = combatantRow(strike.target).value_or(CombatantRow{});
-  const auto isReady = [&](Defense defense) {
-    return defenseDelay(strike.target, defense) > 0 && row.readyAt(defense) <= game.combat;
-  };
+  const CombatantRow row = combatantRow(strike.target).value_or(CombatantRow{.id = strike.target});
   const bool resistible = canResistSpell(strike.skill);
 
   DefenseChoice choice;
-  bool canBlock = isReady(Defense::Block);
+  bool canBlock = row.isReady(Defense::Block);
   const SkillId animatedShield = getBuffEffectPower("ANIMATED_SHIELD", strike.target);
   if (!canBlock && !animatedShield.empty()) {
     canBlock = true;
@@ -78,16 +75,16 @@ DefenseChoice bestDefense(const Strike& strike) {
                                   buffValue("DEFENSEBUFF", strike.target)};
   }
   if (canBlock && (!resistible || !strike.has("NOBLOCK"))) choice = {Defense::Block, target.block};
-  if (isReady(Defense::Parry) && target.parry > choice.bonus &&
+  if (row.isReady(Defense::Parry) && target.parry > choice.bonus &&
       (!resistible || strike.has("CAN_PARRY"))) {
     choice = {Defense::Parry, target.parry};
   }
-  if (isReady(Defense::Dodge) && target.dodge > choice.bonus) {
+  if (row.isReady(Defense::Dodge) && target.dodge > choice.bonus) {
     choice = {Defense::Dodge, target.dodge};
   } else if (strike.has("ALWAYS_DODGE") && choice.bonus < target.dodge - 3) {
     choice = {Defense::Dodge, target.dodge - 3};
   }
-  if (isReady(Defense::Resist) && target.resist > choice.bonus && resistible &&
+  if (row.isReady(Defense::Resist) && target.resist > choice.bonus && resistible &&
       !strike.has("NORESIST")) {
     choice = {Defense::Resist, target.resist};
   }

@@ -35,10 +35,7 @@ constexpr std::string_view kWeaponlessSkillTypes[] = {"magic", "prayer", "song",
 int getDiceResults(std::string_view value) {
   const std::size_t letter = value.find('d');
   if (letter == std::string_view::npos) return toInt(value);
-  const int sides = toInt(value.substr(letter + 1));
-  int sum = 0;
-  for (int dice = toInt(value.substr(0, letter)); dice > 0; --dice) sum += Random(sides);
-  return sum;
+  return rollDice(toInt(value.substr(0, letter)), toInt(value.substr(letter + 1)));
 }
 
 // The label shows even when there was nothing to heal.

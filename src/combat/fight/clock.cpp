@@ -5,7 +5,6 @@
 #include "combat/classes/class_points.h"
 #include "combat/fight/combatants.h"
 #include "combat/fight/gear.h"
-#include "combat/fight/lunges.h"
 #include "combat/fight/mob_turns.h"
 #include "combat/fight/roster.h"
 #include "combat/fight/upkeep.h"
@@ -142,7 +141,7 @@ int moveDelay(bool surefooted) {
   delay += percentOf(delay, buffEffect("SPEED_DEBUFF", kPlayer).p2);
   if (hasSkill("haste")) delay -= 1;
   if (hasBuffEffect("HASTE")) delay -= 5;
-  if (!surefooted && Random(125) == 1) {
+  if (!surefooted && oneIn(125)) {
     delay += 5;
     status("You stumble...");
   }

@@ -27,14 +27,12 @@ int getDistanceToMob(CombatantId id);
 void setMobHealth(CombatantId id, int chp);
 void setMobStamina(CombatantId id, int stamina);
 
-// It has health left.
+// It is on the level and has health left.
 bool isAlive(CombatantId id);
-// It has not died in this combat.
-bool targetIsAlive(CombatantId id);
-// It still has its placed-mob row.
-bool mobIsAlive(CombatantId id);
 // Nobody has died in the strike or spell that is being resolved.
 bool combatantsAlive();
+// The final boss has fallen and the player has yet to leave the victory screen.
+bool isCelebrating();
 
 // Brings a combatant into the fight at full strength, and starts a combat when none runs. True when
 // it was not in the fight before.

@@ -1,9 +1,10 @@
 // What the player fights with: the weapons, shield and armour among the equipped items. Each gives
-// kNoItem, or zeros, when there is no such item.
+// kNoItem, or an empty record, when there is no such item.
 #pragma once
 
 #include <string_view>
 
+#include "items/item_types.h"
 #include "shell/helpers/types.h"
 
 namespace hollowmere {
@@ -17,13 +18,7 @@ ItemId getPCHolySymbol();
 ItemId getPCShield();
 bool hasShield();
 
-struct BodyArmor {
-  int armor = 0;
-  int armor_reduction = 0;
-  int subtype = 0;  // 0 robes, 1 leather, 2 chain, 3 plate.
-};
-
-BodyArmor getPCArmor();
-int getPCArmorType();
+Item getPCArmor();
+ArmorClass getPCArmorType();
 
 }  // namespace hollowmere

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/skills/skill_list.h"
 #include "explore/view/map_view.h"
 #include "platform/timers.h"
 #include "shell/helpers/widgets.h"
@@ -36,7 +37,8 @@ void floatingText(std::string_view text, Colour colour, CombatantId id, double s
   Box bounds = labelBounds(id);
   bounds.x += rollBetween(-10, 10);
   bounds.y -= cellsAbove * game.grid_lengthy;
-  const Node label = getLabel(bounds, size, Align::Center, getColor(colour), text, Font::Typewriter);
+  const Node label =
+      getLabel(bounds, size, Align::Center, getColor(colour), text, Font::Typewriter);
   floatAway(label, 200.0 * game.combat_message, -120, 1600);
   ++game.combat_message;
 }
@@ -50,6 +52,11 @@ void floatingDefense(std::string_view text, CombatantId id) {
   const Node label = getLabel(labelBounds(id), 16, Align::Left, getColor(Colour::OffWhite), text,
                               Font::Typewriter);
   floatAway(label, 400.0 * std::max(game.combat_message - 1, 0), -80, 1200);
+}
+
+void announceSkill(CombatantId mob, std::string_view skill, double size) {
+  const SkillInfo& used = skillInfo(skill);
+  if (used.stamina != 0) floatingText("*** " + used.name + "***", Colour::Magenta, mob, size);
 }
 
 void PCGotHit() {

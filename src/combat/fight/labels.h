@@ -14,6 +14,8 @@ void floatingText(std::string_view text, Colour colour = Colour::White, Combatan
 // Points of damage or healing.
 void floatingNumber(int amount, Colour colour, CombatantId id);
 void floatingDefense(std::string_view text, CombatantId id);
+// Names the skill that a mob uses, unless it costs nothing.
+void announceSkill(CombatantId mob, std::string_view skill, double size);
 
 // The red flash over the whole screen.
 void PCGotHit();

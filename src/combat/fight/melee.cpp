@@ -20,6 +20,7 @@
 #include "shell/helpers/numbers.h"
 #include "shell/store/game_state.h"
 #include "shell/store/level_cache.h"
+#include "world/grid.h"
 #include "world/placed_mobs.h"
 
 namespace hollowmere {
@@ -30,12 +31,9 @@ constexpr int kStrikeClassPoints = 10;
 
 // Strikes everyone around the attacker, the main target once more among them.
 void combatAoE(CombatantId attacker, std::string_view skill) {
-  const Pos centre = combatant(attacker).pos;
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      const CombatantId victim = getMobXY(centre + Pos{dx, dy});
-      if (victim != kNobody && victim != attacker) basicAttack(attacker, victim, skill);
-    }
+  for (const Pos cell : cellsAround(combatant(attacker).pos, 1)) {
+    const CombatantId victim = getMobXY(cell);
+    if (victim != kNobody && victim != attacker) basicAttack(attacker, victim, skill);
   }
 }
 
@@ -57,8 +55,8 @@ int swingDelay(int delay, CombatantId attacker, std::string_view skill) {
   if (speed && speed.p2 == 0) return 0;
   if (speed) delay = percentOf(delay, speed.p2);
   if (attacker == kPlayer) {
-    if (hasSkill("haste")) delay -= hasteSaving(delay);
-    if (hasBuffEffect("HASTE")) delay -= hasteSaving(delay) + 1;
+    if (hasSkill("haste")) delay -= hasteReduction(delay);
+    if (hasBuffEffect("HASTE")) delay -= hasteReduction(delay) + 1;
   }
   return std::max(delay, 1);
 }
@@ -90,10 +88,6 @@ void paySwing(CombatantId attacker, std::string_view skill) {
 }
 
 }  // namespace
-
-int hasteSaving(int delay) {
-  return std::max(1, (delay - 1) / 10);
-}
 
 void meleeCombat(CombatantId target, Direction direction, std::string_view chosenSkill) {
   const SkillId skill(chosenSkill);  // The view may be of the active ability, which can be cleared.

@@ -18,6 +18,7 @@
 #include "shell/helpers/numbers.h"
 #include "shell/store/game_state.h"
 #include "shell/store/level_cache.h"
+#include "world/grid.h"
 #include "world/placed_mobs.h"
 
 namespace hollowmere {
@@ -67,7 +68,7 @@ bool mobMove(CombatantId mob) {
 
 bool mobAttackBarrier(CombatantId mob) {
   CombatantId barrier = kNobody;
-  for (const Pos cell : squareAround(combatant(mob).pos, 1)) {
+  for (const Pos cell : cellsAround(combatant(mob).pos, 1)) {
     const CombatantId neighbour = getMobXY(cell);
     if (neighbour > 0 && mobHasEffect(neighbour, "NOATTACK")) barrier = neighbour;
   }
@@ -141,7 +142,7 @@ void petTurn(CombatantId pet) {
 
 void getMobAttack(CombatantId mob) {
   game.modal = true;
-  if (!isAlive(mob) || !mobIsAlive(mob)) {
+  if (!isAlive(mob) || !findPlacedMob(mob)) {
     removeCombatant(mob);
     nextAttacker();
   } else if (mobHasEffect(mob, "NOATTACK")) {

@@ -6,6 +6,7 @@
 #include "combat/skills/skill_list.h"
 #include "shell/helpers/queries.h"
 #include "shell/store/game_state.h"
+#include "shell/store/level_cache.h"
 
 namespace hollowmere {
 namespace {
@@ -27,6 +28,17 @@ std::optional<CombatantRow> toCombatantRow(const std::optional<Row>& row) {
 std::string_view defenseName(Defense defense) {
   constexpr std::string_view kNames[] = {"block", "parry", "dodge", "resist"};
   return kNames[static_cast<int>(defense)];
+}
+
+int defenseDelay(CombatantId id, Defense defense) {
+  const CombatRecord& record = combatant(id);
+  const int delays[] = {record.block_delay, record.parry_delay, record.dodge_delay,
+                        record.resist_delay};
+  return delays[static_cast<int>(defense)];
+}
+
+bool CombatantRow::isReady(Defense defense) const {
+  return defenseDelay(id, defense) > 0 && readyAt(defense) <= game.combat;
 }
 
 void createCombatantTable() {

@@ -18,6 +18,9 @@ inline constexpr Defense kDefenses[] = {Defense::Block, Defense::Parry, Defense:
 // "block", "parry", "dodge" or "resist", which is also the id of the skill.
 std::string_view defenseName(Defense defense);
 
+// The ticks that the defence takes to recover; 0 when the combatant lacks it.
+int defenseDelay(CombatantId id, Defense defense);
+
 struct QueuedSpell {
   SkillId skill;                 // "" when nothing is queued.
   CombatantId target = kPlayer;  // kNobody for a spell aimed at the ground.
@@ -32,6 +35,8 @@ struct CombatantRow {
   SkillId combo;
 
   int readyAt(Defense defense) const { return next_defense[static_cast<int>(defense)]; }
+  // The combatant has the defence, and its cooldown is over.
+  bool isReady(Defense defense) const;
 };
 
 // Drops the table and creates it empty.

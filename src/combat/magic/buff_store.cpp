@@ -150,6 +150,14 @@ SkillId getBuffEffectPower(std::string_view effect, CombatantId holder) {
   return buffWithEffect(effect, holder).value_or(Buff{}).skill;
 }
 
+const Effect& buffEffect(std::string_view effect, CombatantId holder) {
+  return explodeEffect(effect, getBuffEffectPower(effect, holder));
+}
+
+int buffStacks(std::string_view effect, CombatantId holder) {
+  return buffWithEffect(effect, holder).value_or(Buff{}).value1;
+}
+
 bool isBuff(std::string_view skill) {
   return hasEffect("BUFF", skill);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/skills/effects.h"
 #include "shell/helpers/types.h"
 
 namespace hollowmere {
@@ -66,6 +67,10 @@ std::optional<Buff> buffWithEffect(std::string_view effect, CombatantId holder =
 bool hasBuffEffect(std::string_view effect, CombatantId holder = kPlayer);
 // That row's skill; "" when there is none.
 SkillId getBuffEffectPower(std::string_view effect, CombatantId holder = kPlayer);
+// The effect as that row's skill holds it; an absent one when there is no such row.
+const Effect& buffEffect(std::string_view effect, CombatantId holder);
+// That row's `value1`; 0 when there is none.
+int buffStacks(std::string_view effect, CombatantId holder);
 
 bool isBuff(std::string_view skill);
 bool isDebuff(std::string_view skill);

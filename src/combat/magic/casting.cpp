@@ -66,10 +66,16 @@ int castingDelay(CombatantId caster, std::string_view skill) {
   return skillInfo(skill).delay;
 }
 
-void growSprite(CombatantId mob, double growth) {
-  const Node sprite = combatant(mob).graphic_id;
+void growSprite(Node sprite, double growth) {
   sprite.setSize(sprite.width() + growth, sprite.height() + growth);
   sprite.moveBy({-growth / 2, -growth / 2});
+}
+
+void mobBeginsCastingAnimation(CombatantId id) {
+  CombatRecord* mob = findCombatant(id);
+  if (!mob || mob->posed_sprite.exists()) return;
+  mob->posed_sprite = mob->graphic_id;
+  growSprite(mob->posed_sprite, kCastingPoseGrowth);
 }
 
 void beginCasting(CombatantId caster, std::string_view skill) {
@@ -81,7 +87,7 @@ void beginCasting(CombatantId caster, std::string_view skill) {
     addSkillUse(skill);
   } else if (spell.skill_type == "magic" || spell.skill_type == "prayer") {
     status(fmt::format("The {} begins casting...", getMobName(caster)));
-    growSprite(caster, kCastingPoseGrowth);
+    mobBeginsCastingAnimation(caster);
   }
 }
 
@@ -107,7 +113,7 @@ void magicBuff(CombatantId caster, CombatantId target, std::string_view skill) {
 }
 
 void spellAttack(CombatantId caster, CombatantId target, std::string_view skill) {
-  if (targetIsAlive(target)) {
+  if (isAlive(target)) {
     inCombatCheck(target);
     if (magicAttack(caster, target, skill) == SpellOutcome::AreaUnderWay) return;
   }
@@ -149,9 +155,7 @@ void castSpell(CombatantId caster, CombatantId target, std::string_view skill) {
     addCombatSkillValue(skill, subtle ? kPointsForBuffs : kPointsForAttacks);
   }
   const SkillId spell(skill == "primordialbolt" ? pickOne(kPrimordialBolts) : skill);
-  if (caster != kPlayer && skillInfo(spell).stamina != 0) {
-    floatingText(fmt::format("*** {}***", getSkillName(spell)), Colour::Magenta, caster);
-  }
+  if (caster != kPlayer) announceSkill(caster, spell, 16);
 
   const int flight = castSpellAnimation(caster, target, spell);
   castSpellSound(spell);
@@ -167,8 +171,11 @@ void delayedCast(double milliseconds, CombatantId caster, CombatantId target,
   afterInTurn(milliseconds, [=, spell = SkillId(skill)] { castSpell(caster, target, spell); });
 }
 
-void showMobSpellAttack(CombatantId mob) {
-  growSprite(mob, -kCastingPoseGrowth);
+void showMobSpellAttack(CombatantId id) {
+  CombatRecord* mob = findCombatant(id);
+  if (!mob) return;
+  growSprite(mob->posed_sprite, -kCastingPoseGrowth);
+  mob->posed_sprite = {};
 }
 
 bool spendReadiedItem() {

@@ -16,7 +16,7 @@ void magicCombat(CombatantId caster, CombatantId target, std::string_view skill,
 // Makes the spell the caster's next action, `delay` ticks from now, and ends the turn.
 void queueSpell(CombatantId caster, const QueuedSpell& spell, int delay);
 // Releases the pose in which a monster waits for its spell.
-void showMobSpellAttack(CombatantId mob);
+void showMobSpellAttack(CombatantId id);
 
 // Lets a spell go off now, and hands the turn on when it has landed.
 void castSpell(CombatantId caster, CombatantId target, std::string_view skill);

@@ -1,6 +1,7 @@
 #include "combat/skills/effects.h"
 
 #include "shell/helpers/numbers.h"
+#include "shell/helpers/random.h"
 #include "shell/helpers/text.h"
 
 namespace hollowmere {
@@ -37,6 +38,10 @@ int perLevelBonus(int level, int increment, int step) {
 
 int perLevelValue(const Effect& effect, int level) {
   return effect.p2 + perLevelBonus(level, effect.p3, effect.p4);
+}
+
+int rollEffect(const Effect& effect, int level) {
+  return rollBetween(effect.p2, effect.p3) + levelSteps(level, effect.p4);
 }
 
 }  // namespace hollowmere

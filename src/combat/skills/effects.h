@@ -45,5 +45,7 @@ int levelSteps(int level, int step);
 int perLevelBonus(int level, int increment, int step);
 // The value of NAME-base-increment-step at a level.
 int perLevelValue(const Effect& effect, int level);
+// A roll of NAME-min-max-step, plus one for every whole step of the level.
+int rollEffect(const Effect& effect, int level);
 
 }  // namespace hollowmere

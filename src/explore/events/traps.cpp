@@ -104,7 +104,7 @@ void springOnMonster(Special trap, CombatantId mob) {
   const SkillId skill = getStatString("pc_trap");
   const Effect& hold = explodeEffect("SET_TRAP", skill);
   const int rounds = hold.p3 > 0 ? perLevelValue(hold, getAbilityLevel(kPlayer, skill)) : hold.p2;
-  if (rounds > 0 && mobIsAlive(mob)) setBuff(skill, rounds, mob);
+  if (rounds > 0 && isAlive(mob)) setBuff(skill, rounds, mob);
 }
 
 }  // namespace

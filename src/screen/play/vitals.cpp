@@ -57,15 +57,15 @@ void drawMobPanel(const CombatRecord& mob, std::string_view portrait, double top
 void drawReadyDefenses(const CombatRecord& mob) {
   const std::optional<CombatantRow> row = combatantRow(mob.id);
   if (!row) return;
-  const auto drawLetter = [&](Defense defense, int delay, std::string_view letter, double x) {
-    if (delay > 0 && row->readyAt(defense) <= game.combat) {
+  const auto drawLetter = [&](Defense defense, std::string_view letter, double x) {
+    if (row->isReady(defense)) {
       drawText(game.DungeonPCStatus, {x, 350}, 7, getColor(Colour::Green), letter);
     }
   };
-  drawLetter(Defense::Block, mob.block_delay, "B", 8);
-  drawLetter(Defense::Parry, mob.parry_delay, "P", 16);
-  drawLetter(Defense::Dodge, mob.dodge_delay, "D", 24);
-  drawLetter(Defense::Resist, mob.resist_delay, "R", 32);
+  drawLetter(Defense::Block, "B", 8);
+  drawLetter(Defense::Parry, "P", 16);
+  drawLetter(Defense::Dodge, "D", 24);
+  drawLetter(Defense::Resist, "R", 32);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void refreshCharacterStats() {
 
 void refreshMobStatus() {
   const CombatantId target = game.pc_last_target;
-  if (target <= 0 || !findCombatant(target) || !targetIsAlive(target)) return;
+  if (target <= 0 || !isAlive(target)) return;
   const CombatRecord& mob = combatant(target);
   if (mobHasEffect(target, "NOTARGET") && mob.chp >= mob.hp) return;
   drawMobPanel(mob, mob.file, 307, 52);

@@ -1,6 +1,7 @@
 // The game's ways of rounding.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace hollowmere {
@@ -13,6 +14,15 @@ inline int roundHalfUp(double value) {
 }
 inline int percentOf(double value, double percent) {
   return roundHalfUp(value * percent / 100);
+}
+// The same, but at least 1.
+inline int shareOf(double value, double percent) {
+  return std::max(percentOf(value, percent), 1);
+}
+
+// -1, 0 or 1.
+inline int sign(int value) {
+  return std::clamp(value, -1, 1);
 }
 
 }  // namespace hollowmere

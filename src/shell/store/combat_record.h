@@ -18,7 +18,8 @@ struct CombatRecord {
   std::string monster_id;
   std::string file;  // The whole path of the image.
   int size = 0;
-  Node graphic_id;  // The sprite, once the map has drawn it.
+  Node graphic_id;    // The sprite, once the map has drawn it.
+  Node posed_sprite;  // The same sprite, while it stands in its casting pose.
   int chp = 0;
   int c_stamina = 0;
   bool alive = false;  // As of the last rebuild of the cache.

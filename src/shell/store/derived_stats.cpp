@@ -66,7 +66,7 @@ void adjustFistDamage(CombatRecord& player) {
     player.min_damage += monkLevel / 5;
     player.max_damage += monkLevel;
     if (hasShield()) scaleDamage(player, 1, 2);
-    const auto armor = static_cast<ArmorClass>(getPCArmor().subtype);
+    const ArmorClass armor = getPCArmorType();
     if (armor == ArmorClass::Chain) scaleDamage(player, 2, 3);
     if (armor >= ArmorClass::Plate) scaleDamage(player, 1, 2);
   } else {
@@ -110,7 +110,7 @@ void setDefenses(CombatRecord& player, const Item& weapon) {
 }
 
 void setArmor(CombatRecord& player) {
-  const BodyArmor worn = getPCArmor();
+  const Item worn = getPCArmor();
   player.armor = worn.armor;
   player.armor_reduction = worn.armor_reduction;
   if (isDraconian()) {

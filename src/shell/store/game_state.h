@@ -127,16 +127,15 @@ struct AdventureState {
   // combat
   int combat = 0;  // The combat tick; 0 outside a fight.
   CombatChain chain;
-  CombatantId combat_mob_id = 0;          // Whom the player last chose to attack in this fight.
-  CombatantId pc_last_target = 0;         // The monster on the target panel.
-  std::string last_defensive_move;        // How the player stopped the latest attack; "" when not.
-  std::vector<SkillId> qv2_combat_once;   // The once-per-combat skills used in this fight.
-  std::vector<CombatantId> combat_death;  // The mobs that died in this fight.
-  int qv2_combat_mobs = 0;     // The monsters in the fight at the last step of the chain.
-  int combat_message = 0;      // The labels raised in this turn.
-  bool mob_is_dead = false;    // A monster died in the strike or spell being resolved.
-  bool pc_just_moved = false;  // Since the last round.
-  bool pc_animating = false;   // The figure is away on a lunge.
+  CombatantId combat_mob_id = 0;         // Whom the player last chose to attack in this fight.
+  CombatantId pc_last_target = 0;        // The monster on the target panel.
+  std::string last_defensive_move;       // How the player stopped the latest attack; "" when not.
+  std::vector<SkillId> qv2_combat_once;  // The once-per-combat skills used in this fight.
+  int qv2_combat_mobs = 0;               // The monsters in the fight at the last step of the chain.
+  int combat_message = 0;                // The labels raised in this turn.
+  bool mob_is_dead = false;              // A monster died in the strike or spell being resolved.
+  bool pc_just_moved = false;            // Since the last round.
+  bool pc_animating = false;             // The figure is away on a lunge.
 
   // combat/magic
   bool qv2_has_summoned = false;
