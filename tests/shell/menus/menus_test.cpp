@@ -1,0 +1,128 @@
+#include "shell/menus/main_menu.h"
+#include "shell/store/settings.h"
+#include "shell/store/stats.h"
+#include "support/game_test.h"
+
+namespace hollowmere {
+namespace {
+
+using testing::ElementsAre;
+
+class MenusTest : public GameTest {
+ protected:
+  void tapThrough(std::initializer_list<std::string_view> ids) {
+    for (const std::string_view id : ids) EXPECT_TRUE(tapButton(id)) << id;
+  }
+
+  std::vector<std::string> buttonIds() const {
+    std::vector<std::string> ids;
+    for (const platform::Shown& button : buttons()) ids.push_back(button.name);
+    return ids;
+  }
+
+  void openNameScreen() {
+    launchAndSettle();
+    tapThrough({"start_dungeon", "after_race", "after_class"});
+  }
+};
+
+TEST_F(MenusTest, TheMainMenuOffersANewGameOrTheSavedOne) {
+  launchAndSettle();
+  EXPECT_THAT(buttonIds(),
+              ElementsAre("start_dungeon", "start_action", "high_scores", "help", "cindervale"));
+  EXPECT_EQ(getSetting("tries"), -1);
+  tapThrough({"help", "cindervale", "high_scores", "modal_done"});
+  EXPECT_EQ(takeOpenedUrls().size(), 2);
+
+  touch(platform::TouchPhase::Began, {160, 225});
+  EXPECT_FALSE(showsText("Choose Race"));
+  touch(platform::TouchPhase::Ended, {160, 225});
+  tapThrough({"after_race", "after_class", "new_dungeon"});
+  settle();
+
+  run([] { mainMenu(); });
+  settle();
+  EXPECT_THAT(buttonIds(), ElementsAre("resume_a", "settings", "high_scores", "help", "cindervale"));
+  tapThrough({"resume_a"});
+  EXPECT_FALSE(game.modal);
+}
+
+TEST_F(MenusTest, SwitchesActAtOnceAndOutlastTheLaunch) {
+  startNewGame();
+  run(zt_settings);
+  EXPECT_THAT(buttonIds(), ElementsAre("soundoff", "minimap", "resume_a"));
+  tapThrough({"soundoff", "minimap"});
+  EXPECT_THAT(buttonIds(), ElementsAre("soundon", "minimap", "resume_a"));
+  EXPECT_FALSE(showsImage("graphics/buttons/check.png"));
+
+  killAndRelaunch();
+  EXPECT_FALSE(game.dng_sound_on);
+  EXPECT_FALSE(game.dng_mini_map);
+}
+
+TEST_F(MenusTest, OnlyAnIPadLaunchesInTheExpandedView) {
+  profile = DeviceProfile::IPad;
+  startNewGame();
+  EXPECT_EQ(game.adventurer_pos, (Point{128, 160}));
+  run(zt_settings);
+  tapThrough({"zoom"});
+  settle();
+  killAndRelaunch();
+  EXPECT_EQ(game.adventurer_pos, (Point{144, 144}));
+
+  profile = DeviceProfile::Phone;
+  killAndRelaunch();
+  EXPECT_EQ(game.adventurer_pos, (Point{128, 160}));
+}
+
+TEST_F(MenusTest, TurningTheRacePageChoosesItsFirstRace) {
+  launchAndSettle();
+  tapThrough({"start_dungeon", "race-Elf", "race-Expansion"});
+  EXPECT_EQ(game.cc_race, "Draconian");
+  tapThrough({"race-Troll", "race-Basic"});
+  EXPECT_EQ(game.cc_race, "Human");
+
+  tapThrough({"race-Half Ogre", "after_race", "class-Hero"});
+  EXPECT_TRUE(showsText("Heroic"));
+  tapThrough({"after_class", "new_dungeon"});
+  settle();
+  EXPECT_EQ(getStatString("race"), "Half Ogre");
+  EXPECT_EQ(getStatString("last_class"), "Hero");
+}
+
+TEST_F(MenusTest, AndroidSpacesTheRacesWider) {
+  const auto secondRowCentre = [&] {
+    launchAndSettle();
+    tapThrough({"start_dungeon"});
+    const double centre = buttons().at(1).box.centre().y;
+    kill();
+    return centre;
+  };
+  EXPECT_EQ(secondRowCentre(), 132);
+  profile = DeviceProfile::Android;
+  EXPECT_EQ(secondRowCentre(), 140);
+}
+
+class NameTest : public MenusTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(NameTest, IsTakenAsItStandsInTheFieldAndComesBackFromTheSave) {
+  openNameScreen();
+  tap({160, 55});
+  while (!platform::textFieldText().empty()) pressBackspace();
+  typeText(GetParam());
+  tapThrough({"new_dungeon"});
+  EXPECT_FALSE(platform::hasTextField());
+  settle();
+
+  killAndRelaunch();
+  EXPECT_EQ(game.character_name, GetParam());
+  tap({60, 455});
+  EXPECT_TRUE(showsText(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Any, NameTest,
+                         testing::Values("", " O'Hara\"; DROP TABLE stats; -- {} %s", "Ægir 龍 🐉",
+                                         std::string(5000, 'w')));
+
+}  // namespace
+}  // namespace hollowmere
