@@ -66,11 +66,6 @@ void drawTitleBar(std::string_view title) {
   drawTitle(title, 13, 14, getColor(Colour::Mint));
 }
 
-void drawNotice(std::string_view text, double top) {
-  game.DungeonModal.insert(getLabel({5, top, 310, 24}, 24, Align::Center, getColor(Colour::Yellow),
-                                    text, Font::Typewriter));
-}
-
 void drawFootButton(std::string_view id, std::string_view caption, platform::ButtonHandler handler,
                     double width) {
   game.DungeonModal.insert(

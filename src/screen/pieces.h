@@ -51,8 +51,6 @@ void drawLogo();
 void drawTitle(std::string_view title, double top, double size, Rgba colour);
 // A title on a grey bar at the top of the screen.
 void drawTitleBar(std::string_view title);
-// The large yellow line of a screen that announces work.
-void drawNotice(std::string_view text, double top);
 // The captioned button at the foot of a screen.
 void drawFootButton(std::string_view id, std::string_view caption, platform::ButtonHandler handler,
                     double width = 280);

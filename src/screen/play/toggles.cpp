@@ -4,9 +4,9 @@
 #include "explore/view/minimap.h"
 #include "platform/system.h"
 #include "screen/layers.h"
-#include "screen/pieces.h"
 #include "screen/play/figure.h"
 #include "screen/play/panel.h"
+#include "shell/launch/level_loading.h"
 #include "shell/store/game_state.h"
 #include "shell/store/map_rows.h"
 #include "shell/store/settings.h"
@@ -52,8 +52,7 @@ void miniMapSwitch() {
 }
 
 void zoomSwitch() {
-  openScreen();
-  drawNotice("Resizing Graphics", 100);
+  announce({.title = "Resizing Graphics", .top = 100, .logo = false});
   setViewExpanded(!isViewExpanded());
   setSetting("map_expand", isViewExpanded() ? 1 : 0);
   if (isGameSaved()) afterDuringVisit(100, resetScreenZoom);

@@ -174,8 +174,8 @@ void getPCCache() {
 void raiseAbility(std::string_view attribute, int amount) {
   raiseStat(attribute, amount);
   for (const auto& [stat, name] : kAttributes) {
-    if (stat == attribute)
-      status(fmt::format("{} {}", amount > 0 ? "You gain in" : "You lose", name));
+    if (stat != attribute) continue;
+    status(fmt::format("{} {}", amount > 0 ? "You gain in" : "You lose", name));
   }
 }
 
