@@ -91,7 +91,8 @@ TEST_F(NewGameTest, AnHeirGetsTheFortuneAndNothingElse) {
   });
   settle();
   ASSERT_TRUE(tapButton("service_done"));
-  for (const char* id : {"game_over", "start_dungeon", "after_race", "after_class", "new_dungeon"}) {
+  for (const char* id :
+       {"game_over", "start_dungeon", "after_race", "after_class", "new_dungeon"}) {
     ASSERT_TRUE(tapButton(id)) << id;
   }
   settle();

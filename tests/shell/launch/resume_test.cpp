@@ -162,7 +162,8 @@ TEST_F(ResumeTest, AWinnerWakesInTheHamletWhereverTheGameWasKilled) {
 
 TEST_F(ResumeTest, ACellOffAnySideOfTheGridIsReplaced) {
   const auto resumeOn = [&](Pos cell) {
-    changeSave(fmt::format("UPDATE character SET adventurer_x={}, adventurer_y={}", cell.x, cell.y));
+    changeSave(
+        fmt::format("UPDATE character SET adventurer_x={}, adventurer_y={}", cell.x, cell.y));
     killAndRelaunch();
     EXPECT_EQ(combatant(kPlayer).pos, game.adventurer);
     return game.adventurer;

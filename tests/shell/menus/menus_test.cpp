@@ -1,3 +1,4 @@
+#include "build_config.h"
 #include "shell/menus/main_menu.h"
 #include "shell/store/settings.h"
 #include "shell/store/stats.h"
@@ -7,6 +8,7 @@ namespace hollowmere {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 
 class MenusTest : public GameTest {
  protected:
@@ -27,12 +29,14 @@ class MenusTest : public GameTest {
 };
 
 TEST_F(MenusTest, TheMainMenuOffersANewGameOrTheSavedOne) {
+  addResource(std::string(kHelpPageAddress), "The guide");
   launchAndSettle();
   EXPECT_THAT(buttonIds(),
               ElementsAre("start_dungeon", "start_action", "high_scores", "help", "cindervale"));
   EXPECT_EQ(getSetting("tries"), -1);
   tapThrough({"help", "cindervale", "high_scores", "modal_done"});
-  EXPECT_EQ(takeOpenedUrls().size(), 2);
+  EXPECT_THAT(takeOpenedUrls(), ElementsAre(EndsWith(std::string(kHelpPageAddress)),
+                                            EndsWith(std::string(kCindervalePageAddress))));
 
   touch(platform::TouchPhase::Began, {160, 225});
   EXPECT_FALSE(showsText("Choose Race"));
@@ -42,7 +46,8 @@ TEST_F(MenusTest, TheMainMenuOffersANewGameOrTheSavedOne) {
 
   run([] { mainMenu(); });
   settle();
-  EXPECT_THAT(buttonIds(), ElementsAre("resume_a", "settings", "high_scores", "help", "cindervale"));
+  EXPECT_THAT(buttonIds(),
+              ElementsAre("resume_a", "settings", "high_scores", "help", "cindervale"));
   tapThrough({"resume_a"});
   EXPECT_FALSE(game.modal);
 }

@@ -54,7 +54,8 @@ class DerivedStatsTest : public GameTest {
 TEST_F(DerivedStatsTest, HealthAndEnergyFollowTheAttributes) {
   setStat("base_hp", 30);
   setStat("level", 5);
-  const std::pair<int, int> healthByCon[] = {{7, 27}, {8, 33}, {9, 39}, {11, 41}, {12, 47}, {14, 54}};
+  const std::pair<int, int> healthByCon[] = {{7, 27},  {8, 33},  {9, 39},
+                                             {11, 41}, {12, 47}, {14, 54}};
   for (const auto& [con, health] : healthByCon) {
     setStat("con", con);
     EXPECT_EQ(getHP(), health) << "con " << con;
