@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include "combat/fight/roster.h"
+#include "items/trade/store.h"
 #include "screen/endings/achievements.h"
 #include "screen/endings/scores.h"
 #include "screen/layers.h"
@@ -96,9 +97,7 @@ void PCWin(std::string_view bossName) {
   if (game.pc_is_dead) return;
   openEndScreen();
   setStat("winning", 1);
-  // A store without stock restocks at the next visit.
-  setStatString("combat_store", "");
-  setStatString("magic_store", "");
+  clearStoreStocks();
   bankFortune();
   for (const std::string_view stat : {"portal_x", "portal_y", "portal_level"}) setStat(stat, 0);
   raiseStat("difficulty");
