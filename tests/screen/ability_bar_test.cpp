@@ -58,7 +58,7 @@ TEST_F(AbilityBarTest, ASkillIsListedOnlyOnceItsConditionHolds) {
   };
   defineSkill("t_hide", "effect = 'STEALTH'");
   for (const auto& one : cases) defineSkill(one.skill, one.columns);
-  startNewGame();
+  startInArena();
   game.qv2_combat_once = {"t_once"};
   for (const auto& one : cases) {
     addSkill(one.skill);
@@ -73,7 +73,7 @@ TEST_F(AbilityBarTest, ASkillIsListedOnlyOnceItsConditionHolds) {
 TEST_F(AbilityBarTest, ASlowWeaponRaisesTheCostUnlessASpellIsActive) {
   defineSkill("t_strike", "stamina = 10");
   defineSkill("t_spell", "skill_type = 'magic'");
-  startNewGame();
+  startInArena();
   learnOnly({"t_strike"});
   const struct {
     int delay;
@@ -94,7 +94,7 @@ TEST_F(AbilityBarTest, TheNinthEntryIsReachedThroughThePagerAndThenTakesItsPlace
   Texts skills;
   for (int number = 1; number <= 9; ++number) skills.push_back(fmt::format("t_{}", number));
   for (const SkillId& skill : skills) defineSkill(skill);
-  startNewGame();
+  startInArena();
   learnOnly(skills);
   EXPECT_EQ(game.ability_buttons.size(), 9U);
 
@@ -114,7 +114,7 @@ TEST_F(AbilityBarTest, TheNinthEntryIsReachedThroughThePagerAndThenTakesItsPlace
 }
 
 TEST_F(AbilityBarTest, AnyChoiceReleasesTheReadiedItem) {
-  startNewGame();
+  startInArena();
   for (void (*choose)() : {+[] { activateAbility(1); }, activateHealthPotion, clearActiveAbility}) {
     setStat("active_ability_item_id", 7);
     choose();
@@ -128,7 +128,7 @@ TEST_F(AbilityBarTest, FramesOnlyTheMonstersThatTheAbilityReaches) {
   defineSkill("t_bolt", "range = 2");
   defineSkill("t_rush", "range = 2, effect = 'RUSH'");
   defineSkill("t_lunge", "effect = 'RUSH'");
-  startNewGame();
+  startInArena();
   const CombatantId near = place("post", {-1, 0});
   const CombatantId far = place("post", {-2, 0});
   place("post", {-3, 0});
@@ -148,7 +148,7 @@ TEST_F(AbilityBarTest, FramesOnlyTheMonstersThatTheAbilityReaches) {
 TEST_F(AbilityBarTest, GroundIsOfferedOnlyBeyondTheRadius) {
   defineSkill("t_wide", "skill_target = 2, range = 1, effect = 'PBAOE-0,AOE-1'");
   defineSkill("t_spot", "skill_target = 2, range = 1, effect = 'AOE-0'");
-  startNewGame();
+  startInArena();
   const auto framesOf = [](const SkillId& skill) {
     learnOnly({});
     game.active_ability = skill;
@@ -165,7 +165,7 @@ TEST_F(AbilityBarTest, ALevelToSpendPutsTheOffersFirst) {
   addContent(
       "DELETE FROM class_skills; INSERT INTO class_skills VALUES ('Warrior', 't_late', 5), "
       "('Warrior', 'riposte', 2), ('Warrior', 't_next', 3), ('Mage', 'magicdart', 1)");
-  startNewGame();
+  startInArena();
   learnOnly({"quickstrike"});
   raiseClassLevel("Warrior");
   setStat("version", 0);
@@ -180,7 +180,7 @@ TEST_F(AbilityBarTest, BuffStripCountsDownWhatRunsOutAndSkipsAMissingIcon) {
   defineSkill("t_shield");
   defineSkill("t_song", "effect = 'SONG'");
   defineSkill("t_plain", "icon = 'none.png'");
-  startNewGame();
+  startInArena();
   setBuff("t_plain", 7);
   setBuff("t_song", 9);
   setBuff("t_shield", 3, kPlayer, 25);
@@ -197,7 +197,7 @@ TEST_F(AbilityBarTest, DescriptionTellsCostAndEffectsByTheKindOfSkill) {
   defineSkill("t_frost",
               "skill_type = 'magic', damage_type = 'water', min_damage = 2, max_damage = 5, "
               "effect = 'STUN', description = 'Chills.'");
-  startNewGame();
+  startInArena();
   const std::pair<SkillId, std::string> cases[] = {
       {"t_bash", "t_bash Physical Melee Energy: 1 , Chance to Stun"},
       {"t_haste", "t_haste Buff Self Target Delay:  7 Energy: 0 Haste Buff"},

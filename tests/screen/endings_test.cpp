@@ -7,8 +7,6 @@
 #include "screen/endings/scores.h"
 #include "screen/screen_test.h"
 #include "world/chests.h"
-#include "world/grid.h"
-#include "world/transition.h"
 
 namespace hollowmere {
 namespace {
@@ -28,13 +26,10 @@ class EndingTest : public ScreenTest {
     }
   }
 
-  // Goes down a level, meets the final boss there and strikes until it is dead.
+  // Meets the final boss in the dungeon and strikes until it is dead.
   void killTheBoss() {
-    run([] { qv2_createNewDungeonLevel(); });
-    settle();
     run([] {
-      deleteDungeonMobs();
-      setMapXY(game.adventurer + Pos{1, 0}, "X-0-0", true);
+      enterArena();
       const CombatantId boss = place("Tyrant", {1, 0});
       setStat("bigbad", boss);
       findCombatant(boss)->chp = 1;

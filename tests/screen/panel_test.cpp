@@ -27,14 +27,14 @@ TEST(LineBreaking, KeepsWholeWordsUnderTheLimitAndLosesNone) {
       {"", "", ""},
   };
   for (const auto& one : cases) {
-    const BrokenLine broken = breakLine(one.text, 10);
+    const BrokenLine broken = ChopWords(one.text, 10);
     EXPECT_EQ(broken.first, one.first) << one.text;
     EXPECT_EQ(broken.rest, one.rest) << one.text;
   }
 }
 
 TEST_F(PanelTest, LogShowsTheNewestFirstAndCutsWhatOverflowsSixLines) {
-  startNewGame();
+  startInArena();
   const std::string tower = "An old tower hints at danger.  You decide to wait.";
   for (const std::string& text : Texts{"Too old.", tower, "Third.", tower, "Second.", "Newest."}) {
     status(text);
@@ -45,7 +45,7 @@ TEST_F(PanelTest, LogShowsTheNewestFirstAndCutsWhatOverflowsSixLines) {
 }
 
 TEST_F(PanelTest, PadStepsInEveryDirectionAndItsCentreDoesNothing) {
-  startNewGame();
+  startInArena();
   for (const Pos step : {Pos{-1, 0}, Pos{1, 0}, Pos{0, 0}, Pos{0, -1}, Pos{0, 1}, Pos{-1, -1}, Pos{1, 1}}) {
     const Pos before = game.adventurer;
     tap({261 + 35 * step.x, 412 + 35 * step.y});
@@ -55,7 +55,7 @@ TEST_F(PanelTest, PadStepsInEveryDirectionAndItsCentreDoesNothing) {
 }
 
 TEST_F(PanelTest, AnEmptyBarShowsNoNumbers) {
-  startNewGame();
+  startInArena();
   const Box healthBar{100, 8, 100, 10};
   setStat("c_hp", 1);
   refreshCharacterStats();
@@ -67,7 +67,7 @@ TEST_F(PanelTest, AnEmptyBarShowsNoNumbers) {
 
 TEST_F(PanelTest, TargetPanelHidesAnUnhurtLurkerAndShowsOnlyReadyDefences) {
   defineMonster("lurker", "mob_effect = 'NOTARGET', parry_delay = 10, dodge_delay = 10, resist_delay = 10");
-  startNewGame();
+  startInArena();
   const CombatantId mob = place("lurker", {1, 0});
   inCombatCheck(mob);
   game.pc_last_target = mob;
@@ -84,7 +84,7 @@ TEST_F(PanelTest, TargetPanelHidesAnUnhurtLurkerAndShowsOnlyReadyDefences) {
 }
 
 TEST_F(PanelTest, MenuOffersAchievementsExceptOnAndroid) {
-  startNewGame();
+  startInArena();
   chooseFromMenu("achievements");
   EXPECT_TRUE(isServiceViewOpen());
   EXPECT_FALSE(game.modal);
@@ -99,7 +99,7 @@ TEST_F(PanelTest, MenuOffersAchievementsExceptOnAndroid) {
 
 TEST_F(PanelTest, ExpandingTheViewReturnsToPlayWithTapsOnTheSmallerCells) {
   profile = DeviceProfile::IPad;
-  startNewGame();
+  startInArena();
   for (const bool expanded : {true, false}) {
     chooseFromMenu("settings");
     ASSERT_TRUE(tapButton("zoom"));

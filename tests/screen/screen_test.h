@@ -10,14 +10,19 @@
 
 #include "shell/store/level_cache.h"
 #include "shell/store/stats.h"
+#include "support/arena.h"
 #include "support/game_test.h"
-#include "world/placed_mobs.h"
 
 namespace hollowmere {
 
 class ScreenTest : public GameTest {
  protected:
   using Texts = std::vector<std::string>;
+
+  void startInArena() {
+    startNewGame();
+    run([] { enterArena(); });
+  }
 
   // `columns` is the SET clause that tells the skill apart from a free melee strike.
   void defineSkill(std::string_view id, std::string_view columns = "range = 1") {
@@ -39,9 +44,7 @@ class ScreenTest : public GameTest {
   }
 
   static CombatantId place(std::string_view kind, Pos offset) {
-    const CombatantId mob = spawnMob(kind, game.adventurer + offset);
-    getDngLevelMobs();
-    return mob;
+    return placeMob(kind, game.adventurer + offset);
   }
 
   void tapCell(Pos offset) {

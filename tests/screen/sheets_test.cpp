@@ -16,7 +16,7 @@ TEST_F(SheetTest, IdentifyHidesAllButTheLevelUntilTheKindIsKilled) {
                 "level = 10, min_damage = 2, max_damage = 6, block = 4, parry = 3, parry_delay = 9, "
                 "mob_effect = 'AIR-3,MOB_DAMAGE_SHIELD-2-5-30', resistance = 'FIRE-50,COLD-N25'");
   addContent("INSERT INTO monster_skills (id, skill) VALUES ('ghoul', 'Bite'), ('ghoul', 'Bite')");
-  startNewGame();
+  startInArena();
   setStat("difficulty", 1);
   const auto sheet = [&] {
     chooseFromMenu("identify_m");
@@ -62,7 +62,7 @@ TEST_F(SheetTest, CharacterSheetListsWeaponAndClassesAndItsTabsLeadOn) {
 }
 
 TEST_F(SheetTest, LeadingClassIsTheHighestAndAmongEqualsTheOneLevelledLast) {
-  startNewGame();
+  startInArena();
   EXPECT_EQ(getClassName(), "Warrior");
   raiseClassLevel("Cleric");
   raiseClassLevel("Mage");

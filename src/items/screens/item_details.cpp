@@ -158,7 +158,7 @@ void showItemName(Point topLeft, std::string_view name, Colour colour, double si
     return;
   }
   const double lineSize = length > 50 ? size - 2 : size;
-  const BrokenLine lines = breakLine(name, 25);
+  const BrokenLine lines = ChopWords(name, 25);
   write(topLeft - Point{0, 8}, colour, lines.first, lineSize);
   write(topLeft + Point{0, 8}, colour, lines.rest, lineSize);
 }

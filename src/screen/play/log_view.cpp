@@ -26,7 +26,7 @@ std::vector<StatusMessage> logLines() {
       lines.push_back(message);
       continue;
     }
-    BrokenLine broken = breakLine(message.text, kLineLimit);
+    BrokenLine broken = ChopWords(message.text, kLineLimit);
     lines.push_back({std::move(broken.first), message.colour});
     if (!broken.rest.empty()) lines.push_back({std::move(broken.rest), message.colour});
   }
@@ -52,11 +52,7 @@ void insertRollString(std::string_view text, CombatantId attacker) {
   status(text, attacker == kPlayer ? Colour::Yellow : Colour::Blue);
 }
 
-std::string ChopWords(std::string_view text, int limit) {
-  return breakLine(text, limit).first;
-}
-
-BrokenLine breakLine(std::string_view text, int limit) {
+BrokenLine ChopWords(std::string_view text, int limit) {
   std::string line;
   std::size_t taken = 0;
   for (const std::string& word : explode(text, ' ')) {

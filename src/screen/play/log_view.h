@@ -13,15 +13,13 @@ void statusBox();
 // Logs the dice of an attack, in the colour of the side that made it.
 void insertRollString(std::string_view text, CombatantId attacker);
 
-// The leading words of `text`, joined by single blanks, that stay shorter than `limit`.
-std::string ChopWords(std::string_view text, int limit);
-
 struct BrokenLine {
   std::string first;
   std::string rest;
 };
 
-// What ChopWords gives, and what it leaves over, trimmed.
-BrokenLine breakLine(std::string_view text, int limit);
+// The leading words of `text`, joined by single blanks, that stay shorter than `limit`, and what
+// they leave over, trimmed.
+BrokenLine ChopWords(std::string_view text, int limit);
 
 }  // namespace hollowmere

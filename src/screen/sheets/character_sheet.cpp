@@ -62,7 +62,7 @@ void showChrStats() {
 
 void drawWeaponName(ItemId weapon) {
   const std::string name = left(getItemName(weapon), 36);
-  const BrokenLine lines = strlen(name) <= 18 ? BrokenLine{name, ""} : breakLine(name, 16);
+  const BrokenLine lines = strlen(name) <= 18 ? BrokenLine{name, ""} : ChopWords(name, 16);
   drawText(game.DungeonModalText, {20, 206}, 12, platform::kWhite, lines.first);
   drawText(game.DungeonModalText, {20, 222}, 12, platform::kWhite, lines.rest);
 }
