@@ -114,7 +114,7 @@ Node newButton(ButtonSpec spec) {
 Node newWrappedText(std::string_view text, Point topLeft, int lineLength, TextStyle style) {
   const Node group = newGroup();
   group.setPosition(topLeft);
-  double top = 0;
+  double top = -style.size * kLineHeight / 2;
   for (const std::string_view line :
        wrap(text, static_cast<std::size_t>(std::max(lineLength, 1)))) {
     top += style.size * kLineHeight;

@@ -45,7 +45,7 @@ struct ButtonSpec {
 Node newButton(ButtonSpec spec);
 
 // A group at `topLeft` of lines no longer than `lineLength` characters, broken at blanks and at
-// newlines and kLineHeight apart. The first line is an empty one.
+// newlines and kLineHeight apart. The first line is an empty one, centred on `topLeft`'s height.
 Node newWrappedText(std::string_view text, Point topLeft, int lineLength, TextStyle style);
 
 enum class InputPhase { Began, Ended, Submitted };

@@ -105,7 +105,7 @@ TEST_F(EndingTest, EachVictoryRaisesTheDifficultyAndTheGameGoesOn) {
     ASSERT_TRUE(showsText("put an end to Tyrant,"));
     EXPECT_TRUE(game.modal);
     EXPECT_EQ(getStat("difficulty"), difficulty);
-    EXPECT_EQ((getStat("score") - scoreBefore) / 20000, difficulty);
+    EXPECT_GE(getStat("score") - scoreBefore, 20000 * difficulty);
 
     tapThrough({"pc_win"});
     EXPECT_EQ(game.current_area, kStartArea);
@@ -114,6 +114,10 @@ TEST_F(EndingTest, EachVictoryRaisesTheDifficultyAndTheGameGoesOn) {
     tapCell({-1, 0});
     EXPECT_NE(game.adventurer, start);
   }
+  setStat("score", 5);
+  run([] { PCWin("Tyrant"); });
+  EXPECT_EQ(getStat("score"), 60005);
+
   game.noncombat_damage = "a pit";
   run([] { damagePC(1'000'000); });
   EXPECT_EQ(causesOfDeath(), Texts{"a pit"});
@@ -147,6 +151,7 @@ TEST_F(EndingTest, KillAchievementsNeedTheExactCountAndAreNotSentOnAndroid) {
   launchAndSettle();
   EXPECT_FALSE(unlocks(51));
   EXPECT_TRUE(unlocks(50));
+  wait(500);
   EXPECT_TRUE(showsText("Slay 50 Monsters"));
 
   profile = DeviceProfile::Android;

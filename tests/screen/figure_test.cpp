@@ -8,6 +8,17 @@ namespace {
 
 class FigureTest : public ScreenTest {
  protected:
+  FigureTest() {
+    for (const char* race : {"dwarf", "elf", "half-ogre", "lich"}) {
+      for (const char* part : {"base", "shirt", "hair", "beard"}) {
+        addResource(fmt::format("graphics/character/{}_{}.png", part, race), "");
+      }
+    }
+    for (const char* image : {"shadow", "club", "bowshort0"}) {
+      addResource(fmt::format("graphics/character/{}.png", image), "");
+    }
+  }
+
   // The figure's images, bottom to top.
   Texts parts() const {
     constexpr std::string_view kFolder = "graphics/character/";
