@@ -48,10 +48,12 @@ TEST_F(AbilityBarTest, ASkillIsListedOnlyOnceItsConditionHolds) {
       {"t_any", "effect = 'AFTER_ANY'", [] { game.last_defensive_move = "block"; }},
       {"t_dodge", "effect = 'AFTER_DODGE'", [] { game.last_defensive_move = "dodge"; }},
       {"t_stab", "effect = 'REQUIRES_STEALTH'", [] { setBuff("t_hide", 5); }},
-      {"t_cut", "required_wpn = 1", [] {
+      {"t_cut", "required_wpn = 1",
+       [] {
          AddItemToSlot(Slot::RightHand, addWeapon({.delay = 10, .subtype = WeaponType::Slashing}));
        }},
-      {"t_shot", "required_wpn = 6", [] {
+      {"t_shot", "required_wpn = 6",
+       [] {
          AddItemToSlot(Slot::LeftHand, addRangedWeapon("Bow", "bowshort0.png", 1, 2, 10, 0, 1));
        }},
       {"t_once", "effect = 'ONCE_PER_COMBAT'", [] { game.qv2_combat_once.clear(); }},

@@ -46,7 +46,8 @@ TEST_F(PanelTest, LogShowsTheNewestFirstAndCutsWhatOverflowsSixLines) {
 
 TEST_F(PanelTest, PadStepsInEveryDirectionAndItsCentreDoesNothing) {
   startInArena();
-  for (const Pos step : {Pos{-1, 0}, Pos{1, 0}, Pos{0, 0}, Pos{0, -1}, Pos{0, 1}, Pos{-1, -1}, Pos{1, 1}}) {
+  for (const Pos step :
+       {Pos{-1, 0}, Pos{1, 0}, Pos{0, 0}, Pos{0, -1}, Pos{0, 1}, Pos{-1, -1}, Pos{1, 1}}) {
     const Pos before = game.adventurer;
     tap({261 + 35 * step.x, 412 + 35 * step.y});
     settle();
@@ -66,7 +67,8 @@ TEST_F(PanelTest, AnEmptyBarShowsNoNumbers) {
 }
 
 TEST_F(PanelTest, TargetPanelHidesAnUnhurtLurkerAndShowsOnlyReadyDefences) {
-  defineMonster("lurker", "mob_effect = 'NOTARGET', parry_delay = 10, dodge_delay = 10, resist_delay = 10");
+  defineMonster("lurker",
+                "mob_effect = 'NOTARGET', parry_delay = 10, dodge_delay = 10, resist_delay = 10");
   startInArena();
   const CombatantId mob = place("lurker", {1, 0});
   inCombatCheck(mob);

@@ -48,8 +48,8 @@ class ScreenTest : public GameTest {
   }
 
   void tapCell(Pos offset) {
-    tap(game.adventurer_pos + Point((offset.x + 0.5) * game.grid_lengthx,
-                                    (offset.y + 0.5) * game.grid_lengthy));
+    tap(game.adventurer_pos +
+        Point((offset.x + 0.5) * game.grid_lengthx, (offset.y + 0.5) * game.grid_lengthy));
     settle();
   }
 

@@ -12,9 +12,10 @@ using SheetTest = ScreenTest;
 
 TEST_F(SheetTest, IdentifyHidesAllButTheLevelUntilTheKindIsKilled) {
   defineSkill("Bite");
-  defineMonster("ghoul",
-                "level = 10, min_damage = 2, max_damage = 6, block = 4, parry = 3, parry_delay = 9, "
-                "mob_effect = 'AIR-3,MOB_DAMAGE_SHIELD-2-5-30', resistance = 'FIRE-50,COLD-N25'");
+  defineMonster(
+      "ghoul",
+      "level = 10, min_damage = 2, max_damage = 6, block = 4, parry = 3, parry_delay = 9, "
+      "mob_effect = 'AIR-3,MOB_DAMAGE_SHIELD-2-5-30', resistance = 'FIRE-50,COLD-N25'");
   addContent("INSERT INTO monster_skills (id, skill) VALUES ('ghoul', 'Bite'), ('ghoul', 'Bite')");
   startInArena();
   setStat("difficulty", 1);
