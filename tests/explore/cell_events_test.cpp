@@ -1,0 +1,150 @@
+#include "explore/events/cell_events.h"
+
+#include "combat/fight/combatants.h"
+#include "combat/fight/vitals.h"
+#include "explore/explore_fixture.h"
+#include "explore/events/travel.h"
+#include "screen/layers.h"
+#include "shell/store/player_row.h"
+#include "shell/store/stats.h"
+#include "world/areas.h"
+#include "world/grid.h"
+#include "world/objects.h"
+#include "world/start_area.h"
+
+namespace hollowmere {
+namespace {
+
+class CellEventTest : public ExploreTest {
+ protected:
+  // Rests on a cell of this kind, and gives the title of the question that it asks.
+  std::string restOn(std::string_view cell) {
+    setCell(game.adventurer, cell);
+    rest();
+    return alertTitle();
+  }
+};
+
+TEST_F(CellEventTest, EachWayOutAsksItsQuestionAndOnlyTheWaysDownAskInCombat) {
+  const struct {
+    std::string_view cell;
+    std::string_view title;
+    bool inCombat = false;
+  } ways[] = {
+      {"SD2", "Stairs Down", true},        {"TD", "Ladder Down", true},
+      {"PORTAL", "Portal", true},          {"SU1", "Stairs Up"},
+      {"townportal", "Town Portal"},       {"qv2_entrance", "Dungeon Entrance"},
+      {"F-0-EXIT", "Area Connection"},     {"F-0-ENTRANCE", ""},
+  };
+  startInArena();
+  for (const auto& way : ways) {
+    EXPECT_EQ(restOn(way.cell), way.title);
+    answerAlert("NO");
+    settle();
+  }
+  inCombatCheck(placeMob("t_sentry", near(0, 5)));
+  for (const auto& way : ways) {
+    EXPECT_EQ(restOn(way.cell), way.inCombat ? way.title : "");
+    answerAlert("NO");
+    settle();
+  }
+  EXPECT_EQ(game.current_area, 1);
+}
+
+TEST_F(CellEventTest, WithNoEntranceRecordedTheWayUpLeadsToTheStartCell) {
+  startInArena();
+  restOn("SU1");
+  agree();
+  EXPECT_EQ(game.current_area, kStartArea);
+  EXPECT_EQ(game.adventurer, kStartCell);
+}
+
+TEST_F(CellEventTest, TheDeeperEntranceGoesByLevelAndDifficulty) {
+  const struct {
+    int level;
+    int difficulty;
+    AreaId depth;
+  } jumps[] = {{2, 0, 5}, {12, 0, 24}, {20, 0, 25}, {20, 1, 10}};
+  startNewGame();
+  for (const auto& jump : jumps) {
+    setStat("level", jump.level);
+    setStat("difficulty", jump.difficulty);
+    restOn("qv2_dungeon2");
+    agree();
+    EXPECT_EQ(game.current_area, jump.depth);
+    movetoNewArea(kStartArea, kStartCell);
+    settle();
+  }
+}
+
+TEST_F(CellEventTest, AnExitLeadsOnOnlyWhenItIsLinked) {
+  startInArena();
+  movetoNewArea(kStartArea, kStartCell);
+  settle();
+  restOn("G-0-EXIT");
+  agree();
+  EXPECT_EQ(game.current_area, kStartArea);
+
+  createAreaConnection({kStartArea, kStartCell}, {1, {3, 4}});
+  restOn("G-0-EXIT");
+  agree();
+  EXPECT_EQ(game.current_area, 1);
+  EXPECT_EQ(game.adventurer, (Pos{3, 4}));
+}
+
+TEST_F(CellEventTest, AnAnswerAfterLeavingOrDyingIsDropped) {
+  startInArena();
+  restOn("SU1");
+  rest();
+  agree();
+  agree();
+  EXPECT_EQ(game.current_area, kStartArea);
+
+  restOn("SD1");
+  damagePC(9999);
+  agree();
+  EXPECT_EQ(game.current_area, kStartArea);
+  EXPECT_EQ(getSQLCount("area_data"), 0);
+}
+
+TEST_F(CellEventTest, NothingOfTheOldMapIsSavedWhileTheNextAreaLoads) {
+  startInArena({.seen = false});
+  const auto hamletRows = [] {
+    return getSQLValue("group_concat(value)", "area_data", "level = 0").toText() +
+           getSQLValue("group_concat(value)", "dng_fog", "level = 0").toText();
+  };
+  const std::string before = hamletRows();
+  setCell(kStartCell + Pos{1, 0}, "D");
+  restOn("SU1");
+  answerAlert("YES");
+  tapPad(Direction::Right);
+  suspend();
+  resume();
+  settle();
+  EXPECT_EQ(hamletRows(), before);
+  EXPECT_EQ(readPlayerRow().cell, kStartCell);
+}
+
+TEST_F(CellEventTest, DecorationsSpeakAndShopsOpen) {
+  startNewGame();
+  setDungeonObject(ObjectCode::Skull, game.adventurer, "A skull.");
+  rest();
+  rest();
+  EXPECT_EQ(timesLogged("A skull."), 2);
+
+  const struct {
+    std::string_view cell;
+    std::string_view text;
+  } shops[] = {
+      {"G-0-craftarmor", "Manastone"}, {"G-0-craftall", "Slashing"}, {"G-0-store", "Healing Potion"}};
+  for (const auto& shop : shops) {
+    restOn(shop.cell);
+    settle();
+    EXPECT_TRUE(game.modal);
+    EXPECT_THAT(screenText(), testing::HasSubstr(std::string(shop.text)));
+    dismissModal();
+  }
+}
+
+}  // namespace
+}  // namespace hollowmere

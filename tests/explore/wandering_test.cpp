@@ -1,0 +1,114 @@
+#include "explore/wandering.h"
+
+#include "combat/fight/clock.h"
+#include "combat/fight/roster.h"
+#include "combat/magic/buff_store.h"
+#include "explore/explore_fixture.h"
+#include "shell/store/level_cache.h"
+#include "shell/store/stats.h"
+#include "world/placed_mobs.h"
+
+namespace hollowmere {
+namespace {
+
+class WanderingTest : public ExploreTest {
+ protected:
+  void SetUp() override {
+    startInArena();
+    setStat("dex", 13);
+  }
+
+  // The lowest roll on which a monster notices the player; 101 when it never does.
+  int noticingRoll(std::string_view monster, Pos cell, int modifier = 0) {
+    const CombatantId mob = placeMob(monster, cell);
+    int roll = 1;
+    for (; roll <= 100; ++roll) {
+      game.random.scripted = {roll};
+      if (CheckNearbyMobs(modifier)) break;
+    }
+    game.random.scripted.clear();
+    if (game.combat > 0) endCombat();
+    deletePlacedMob(mob);
+    return roll;
+  }
+};
+
+TEST_F(WanderingTest, AMonsterStepsDiagonallyOneRoundInFour) {
+  const CombatantId mob = placeMob("t_walker", {3, 3});
+  scriptRolls({2, 1, 1, 2, 1, 2, 2});
+  getMobMovement();
+  EXPECT_EQ(combatant(mob).pos, (Pos{3, 3}));
+  getMobMovement();
+  EXPECT_EQ(combatant(mob).pos, (Pos{4, 2}));
+  setCell({3, 1}, "W-1");
+  getMobMovement();
+  EXPECT_EQ(combatant(mob).pos, (Pos{4, 2}));
+}
+
+TEST_F(WanderingTest, AStillMonsterMovesOnlyToLeaveAWallAndARootedOneNever) {
+  const CombatantId still = placeMob("t_post", {1, 1});
+  const CombatantId rooted = placeMob("t_sentry", {5, 5});
+  setCell({1, 1}, "W-1");
+  setCell({5, 5}, "W-1");
+  for (int round = 0; round < 50; ++round) getMobMovement();
+  EXPECT_EQ(combatant(still).pos, (Pos{2, 2}));
+  EXPECT_EQ(combatant(rooted).pos, (Pos{5, 5}));
+}
+
+TEST_F(WanderingTest, NoticingDependsOnDistanceSpeedAndSight) {
+  EXPECT_EQ(noticingRoll("t_walker", near(5, 0)), 101);
+  EXPECT_EQ(noticingRoll("t_walker", near(4, 0)), 57);
+  EXPECT_EQ(noticingRoll("t_walker", near(3, 0)), 14);
+  EXPECT_EQ(noticingRoll("t_walker", near(2, 0)), 1);
+  EXPECT_EQ(noticingRoll("t_post", near(2, 0)), 101);
+  EXPECT_EQ(noticingRoll("t_post", near(1, 0)), 1);
+
+  setCell(near(1, 0), "W-1");
+  EXPECT_EQ(noticingRoll("t_walker", near(2, 0)), 101);
+  game.DungeonFog[kArenaCentre.x - 1][kArenaCentre.y] = false;
+  EXPECT_EQ(noticingRoll("t_walker", near(0, 1)), 101);
+}
+
+TEST_F(WanderingTest, StealthAndFeignedDeathHideThePlayer) {
+  setBuff("t_stealth", 50);
+  EXPECT_EQ(noticingRoll("t_walker", near(4, 0)), 101);
+  EXPECT_EQ(noticingRoll("t_walker", near(3, 0)), 70);
+  EXPECT_EQ(noticingRoll("t_walker", near(2, 0)), 60);
+  EXPECT_EQ(noticingRoll("t_walker", near(2, 0), 100), 95);
+  setBuff("t_feign", 50);
+  EXPECT_EQ(noticingRoll("t_walker", near(1, 0)), 100);
+}
+
+TEST_F(WanderingTest, AStepNextToAGuardingPlayerDrawsTheCounterStrike) {
+  setBuff("t_guard", 50);
+  const CombatantId mob = placeMob("t_sentry", near(3, 0));
+  moveMob(mob, near(2, 0));
+  EXPECT_FALSE(game.modal);
+  moveMob(mob, near(1, 0));
+  EXPECT_TRUE(game.modal);
+  settle();
+  EXPECT_TRUE(isMobInCombat(mob));
+  EXPECT_FALSE(game.modal);
+}
+
+TEST_F(WanderingTest, ThePlayersTrapSpringsOnMonstersOnly) {
+  setStatString("pc_trap", "t_snare");
+  const SpecialId trap = placeFixture({.at = game.adventurer,
+                                       .special = kBearTrapImage,
+                                       .min_damage = 4,
+                                       .max_damage = 9,
+                                       .trap_type = TrapType::PlayerTrap});
+  rest();
+  EXPECT_EQ(findSpecial(trap).value().triggers, 1);
+
+  tapPad(Direction::Up);
+  const CombatantId mob = placeMob("t_sentry", near(0, 2));
+  scriptRolls({100});
+  moveMob(mob, kArenaCentre);
+  EXPECT_EQ(combatant(mob).hp - combatant(mob).chp, 9);
+  EXPECT_TRUE(hasBuff("t_snare", mob));
+  EXPECT_EQ(findSpecial(trap).value().triggers, 0);
+}
+
+}  // namespace
+}  // namespace hollowmere
