@@ -56,10 +56,8 @@ bool comesIntoSight(Pos cell) {
 void clearRoomFog(std::string_view room) {
   for (const Pos cell : allCells()) {
     if (mapXY(cell) != room || !clearDungeonFog(cell)) continue;
-    for (int x = cell.x - 1; x <= cell.x + 1; ++x) {
-      for (int y = cell.y - 1; y <= cell.y + 1; ++y) {
-        if (mapXY({x, y}) != room) clearDungeonFog({x, y});
-      }
+    for (const Pos neighbour : cellsAround(cell, 1)) {
+      if (mapXY(neighbour) != room) clearDungeonFog(neighbour);
     }
   }
 }
@@ -103,11 +101,8 @@ bool mapFog(Pos cell) {
 
 bool revealFog() {
   bool revealed = false;
-  for (int dx = -kSightRadius; dx <= kSightRadius; ++dx) {
-    for (int dy = -kSightRadius; dy <= kSightRadius; ++dy) {
-      const Pos cell = game.adventurer + Pos{dx, dy};
-      if (comesIntoSight(cell) && clearDungeonFog(cell)) revealed = true;
-    }
+  for (const Pos cell : cellsAround(game.adventurer, kSightRadius)) {
+    if (comesIntoSight(cell) && clearDungeonFog(cell)) revealed = true;
   }
   return revealed;
 }

@@ -39,7 +39,7 @@ bool stepOutOfWall(CombatantId id, Pos from) {
 }
 
 int rollSign() {
-  return Random(2) == 1 ? 1 : -1;
+  return oneIn(2) ? 1 : -1;
 }
 
 // True when the monster took a step.
@@ -47,7 +47,7 @@ bool wander(CombatantId id) {
   const CombatRecord* mob = findCombatant(id);
   if (mob == nullptr || mobHasEffect(id, "NOMOVE")) return false;
   if (blockXY(mob->pos) == Block::Solid) return stepOutOfWall(id, mob->pos);
-  if (Random(4) != 1 || mob->speed <= 0) return false;
+  if (!oneIn(4) || mob->speed <= 0) return false;
   const Pos diagonal{rollSign(), rollSign()};
   return moveMob(id, mob->pos + diagonal);
 }

@@ -114,7 +114,7 @@ void refresh() {
 }
 
 void drinkPlainWater() {
-  status(Random(2) == 1 ? "The water tastes clean and fresh." : "The water tastes dirty.");
+  status(oneIn(2) ? "The water tastes clean and fresh." : "The water tastes dirty.");
 }
 
 constexpr RollBand<Outcome> kFountainOutcomes[] = {

@@ -41,7 +41,7 @@ bool detects(const Special& trap) {
 
 void hurtPlayer(const Special& trap) {
   // The stored maximum itself is never dealt.
-  const int damage = trap.min_damage - 1 + Random(std::max(trap.max_damage - trap.min_damage, 1));
+  const int damage = rollBetween(trap.min_damage, trap.max_damage - 1);
   game.noncombat_damage = trap.name;
   status(trap.description, Colour::Yellow);
   status(fmt::format("You have taken {} damage from a {}", damage, trap.name), Colour::Red);
@@ -98,7 +98,7 @@ void moveTrap(const Special& trap) {
 void springOnMonster(Special trap, CombatantId mob) {
   --trap.triggers;
   updateSpecial(trap);
-  const int damage = trap.min_damage - 1 + Random(trap.max_damage - trap.min_damage + 1);
+  const int damage = rollBetween(trap.min_damage, trap.max_damage);
   damageWithType(mob, damage, kPhysical, /*withMessage=*/true);
 
   const SkillId skill = getStatString("pc_trap");
