@@ -58,9 +58,9 @@ bool canNoticePlayer(const CombatRecord& mob) {
 }
 
 int armourHideBonus() {
-  const int armourClass = static_cast<int>(getPCArmorType());
-  if (armourClass == 0) return 10;
-  return armourClass > 1 ? -25 * armourClass : 0;
+  const ArmorClass armour = getPCArmorType();
+  if (armour == ArmorClass::Cloth) return 10;
+  return armour > ArmorClass::Leather ? -25 * static_cast<int>(armour) : 0;
 }
 
 int stealthHideChance(const CombatRecord& mob, int modifier) {

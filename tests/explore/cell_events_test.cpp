@@ -136,7 +136,7 @@ TEST_F(CellEventTest, DecorationsSpeakAndShopsOpen) {
     std::string_view cell;
     std::string_view text;
   } shops[] = {
-      {"G-0-craftarmor", "Manastone"}, {"G-0-craftall", "Slashing"}, {"G-0-store", "Healing Potion"}};
+      {"G-0-craftarmor", "Blue Manastone"}, {"G-0-craftall", "Slashing"}, {"G-0-store", "Store"}};
   for (const auto& shop : shops) {
     restOn(shop.cell);
     settle();

@@ -65,7 +65,7 @@ TEST_F(LootingTest, AContainerOnTheFloorIsLootedByAStepAndItsPagesAndItemsCanBeR
   press(fmt::format("cpage-2-{}", chest));
   press(fmt::format("info-{}-{}", chest, chestItems(chest).back()));
   EXPECT_FALSE(game.dng_in_chest);
-  press("modal_done");
+  press("modal_done_chest");
   EXPECT_FALSE(game.modal);
 }
 

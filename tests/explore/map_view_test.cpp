@@ -164,8 +164,10 @@ TEST_F(MapViewTest, ARedrawnCellLooksAsAfterAFullDraw) {
 }
 
 TEST_F(MapViewTest, AMissingTileIsReplacedAndReported) {
+  addResource(std::string(kMissingMapImage), "");
   startInArena();
-  setCell(near(1, 0), "igraphic_unheardof");
+  setMapXY(near(1, 0), "igraphic_unheardof", /*force=*/true);
+  redrawSpot(near(1, 0));
   EXPECT_THAT(framesAt(near(1, 0)), ElementsAre("32x32 at 0,0", "32x32 at 0,0"));
   EXPECT_TRUE(showsImage(kMissingMapImage));
   EXPECT_THAT(takeProblems(), Contains(testing::HasSubstr("unheardof.png")));

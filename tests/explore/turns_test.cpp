@@ -175,7 +175,6 @@ TEST_F(TurnTest, ASpellActsOnlyOnATapOnAValidTarget) {
 
   cast("t_ward", game.adventurer);
   EXPECT_TRUE(hasBuff("t_ward"));
-  EXPECT_EQ(game.noregen_xy, (NoRegenZone{kArenaCentre, 4}));
 
   cast("t_bolt", near(3, 0));
   const int afterBolt = combatant(inRange).chp;

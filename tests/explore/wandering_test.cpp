@@ -4,6 +4,8 @@
 #include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
 #include "explore/explore_fixture.h"
+#include "items/equipment.h"
+#include "items/loot/armor.h"
 #include "shell/store/level_cache.h"
 #include "shell/store/stats.h"
 #include "world/placed_mobs.h"
@@ -75,6 +77,8 @@ TEST_F(WanderingTest, StealthAndFeignedDeathHideThePlayer) {
   EXPECT_EQ(noticingRoll("t_walker", near(3, 0)), 70);
   EXPECT_EQ(noticingRoll("t_walker", near(2, 0)), 60);
   EXPECT_EQ(noticingRoll("t_walker", near(2, 0), 100), 95);
+  AddItemToSlot(Slot::Chest, getArmor(1, ArmorClass::Plate));
+  EXPECT_EQ(noticingRoll("t_walker", near(2, 0)), 5);
   setBuff("t_feign", 50);
   EXPECT_EQ(noticingRoll("t_walker", near(1, 0)), 100);
 }
