@@ -2,8 +2,8 @@
 
 #include "combat/fight/combatants.h"
 #include "combat/fight/vitals.h"
-#include "explore/explore_fixture.h"
 #include "explore/events/travel.h"
+#include "explore/explore_fixture.h"
 #include "screen/layers.h"
 #include "shell/store/player_row.h"
 #include "shell/store/stats.h"
@@ -31,10 +31,10 @@ TEST_F(CellEventTest, EachWayOutAsksItsQuestionAndOnlyTheWaysDownAskInCombat) {
     std::string_view title;
     bool inCombat = false;
   } ways[] = {
-      {"SD2", "Stairs Down", true},        {"TD", "Ladder Down", true},
-      {"PORTAL", "Portal", true},          {"SU1", "Stairs Up"},
-      {"townportal", "Town Portal"},       {"qv2_entrance", "Dungeon Entrance"},
-      {"F-0-EXIT", "Area Connection"},     {"F-0-ENTRANCE", ""},
+      {"SD2", "Stairs Down", true},    {"TD", "Ladder Down", true},
+      {"PORTAL", "Portal", true},      {"SU1", "Stairs Up"},
+      {"townportal", "Town Portal"},   {"qv2_entrance", "Dungeon Entrance"},
+      {"F-0-EXIT", "Area Connection"}, {"F-0-ENTRANCE", ""},
   };
   startInArena();
   for (const auto& way : ways) {

@@ -28,7 +28,8 @@ class JourneyTest : public ExploreTest, public testing::WithParamInterface<Style
     for (; !open.empty(); open.pop_front()) {
       const auto [cell, firstStep] = open.front();
       if (mapXY(cell).starts_with(code)) return firstStep;
-      for (const Pos step : {Pos{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+      for (const Pos step :
+           {Pos{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
         const Pos next = cell + step;
         if (!movableXY(next) && mapXY(next) != "D") continue;
         if (std::exchange(reached[{next.x, next.y}], true)) continue;
