@@ -1,0 +1,1 @@
+"""Turns the SVG sheets under resources/graphics into images. See docs/art.md."""
