@@ -146,7 +146,7 @@ void getDungeonTrap(Pos at, bool room) {
 
 void makeRoomTrap(Pos at) {
   const LevelBand band = getMobRange(game.dng_power);
-  const int level = band.min + Random(band.max - band.min + 1) - 1;
+  const int level = rollBetween(band.min, band.max);
   if (chance(level < 2 ? 0 : 4 + level / 3.0)) {
     spawnMob(bandOf(kMimics, level), at);
   } else {

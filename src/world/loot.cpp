@@ -94,12 +94,6 @@ void Filling::add(Find find) const {
   }
 }
 
-int sumOfRolls(int count, int sides) {
-  int sum = 0;
-  for (int i = 0; i < count; ++i) sum += Random(sides);
-  return sum;
-}
-
 int raisedByDifficulty(int power) {
   const int difficulty = getStat("difficulty");
   return power + 20 * difficulty - 5 * std::min(difficulty, 2);
@@ -111,7 +105,7 @@ bool isBeneathCharacter(int power) {
 
 int rollChestGold(int power) {
   int gold = Random(20) + 5;
-  gold += sumOfRolls(power, power < 11 ? 10 : 5);
+  gold += rollDice(power, power < 11 ? 10 : 5);
   return game.qv2_action ? gold + gold / 10 : gold;
 }
 
@@ -128,7 +122,7 @@ int getMobGold(int level) {
   if (luck <= 5) return coins + Random(50) + 50;
   if (luck <= 15) return coins + Random(50);
   if (luck <= 49) return coins + Random((level + 1) * 2);
-  if (luck <= 59) return coins + sumOfRolls(level, 10);
+  if (luck <= 59) return coins + rollDice(level, 10);
   return coins;
 }
 
@@ -163,7 +157,7 @@ void addItemTreasure(Filling corpse) {
 }
 
 void addBossTreasure(Filling corpse) {
-  setChestGold(corpse.chest, 1 + sumOfRolls(corpse.power, 10));
+  setChestGold(corpse.chest, 1 + rollDice(corpse.power, 10));
   corpse.add(Find::Item);
   if (chance(9)) corpse.add(chance(9) ? Find::Minor : Find::Item);
 }
