@@ -43,10 +43,9 @@ TEST_F(FixturesTest, TheHundredRollsGiveEachTrapItsShare) {
             (Shares{{"Chute Trap", 2}, {"spikes1", 17}, {"Arrow Trap", 40}, {"Pit", 41}}));
   EXPECT_EQ(sharesAt(2, true), (Shares{{"Chute Trap", 2}, {"Arrow Trap", 40}, {"Pit", 58}}));
 
-  Shares shares{{"Chute Trap", 3},    {"spikes1", 11},    {"icespikes2", 5},
-                {"Arrow Trap", 10},   {"Spear Trap", 11}, {"Bear Trap", 10},
-                {"Teleport Trap", 5}, {"Summon Trap", 3}, {"Summon Spikes", 7},
-                {"Pit", 35}};
+  Shares shares{{"Chute Trap", 3},    {"spikes1", 11},   {"icespikes2", 5},    {"Arrow Trap", 10},
+                {"Spear Trap", 11},   {"Bear Trap", 10}, {"Teleport Trap", 5}, {"Summon Trap", 3},
+                {"Summon Spikes", 7}, {"Pit", 35}};
   EXPECT_EQ(sharesAt(3, false), shares);
   EXPECT_EQ(sharesAt(7, false), shares);
   Shares deep{
@@ -76,8 +75,8 @@ TEST_F(FixturesTest, ARoomTrapMayBeAMonsterOfTheLevelsBand) {
     int levelRoll;
     int roll;
     const char* result;
-  } cases[] = {{1, 1, 1, "Pit"},     {2, 2, 4, "mimic2"},  {2, 2, 5, "Pit"},
-               {5, 2, 5, "coffin5"}, {13, 1, 6, "mimic8"}, {20, 2, 8, "portal12"},
+  } cases[] = {{1, 1, 1, "Pit"},       {2, 2, 4, "mimic2"},  {2, 2, 5, "Pit"},
+               {5, 2, 5, "coffin5"},   {13, 1, 6, "mimic8"}, {20, 2, 8, "portal12"},
                {50, 1, 10, "portal18"}};
   for (const auto& trap : cases) {
     const Pos at = nextCell();

@@ -30,7 +30,8 @@ TEST_F(LootTest, ASecondContainerOnACellJoinsTheFirst) {
   const SpecialId chest = getDungeonChest({3, 3}, {.name = "First", .fill = false});
   setChestGold(chest, 40);
   AddItemToChest(chest, kFist);
-  EXPECT_EQ(getDungeonChest({3, 3}, {.name = "Corpse", .fill = false, .monster_id = "ant2"}), chest);
+  EXPECT_EQ(getDungeonChest({3, 3}, {.name = "Corpse", .fill = false, .monster_id = "ant2"}),
+            chest);
   EXPECT_EQ(getChestName(chest), "First");
   EXPECT_EQ(findSpecial(chest).value().monster_id, "");
 

@@ -55,9 +55,9 @@ TEST_F(SpawningTest, TheBandRisesWithPowerAndDifficulty) {
     int power;
     int difficulty;
     LevelBand band;
-  } cases[] = {{0, 0, {0, 0}},    {15, 0, {8, 11}}, {49, 0, {20, 25}}, {60, 0, {20, 26}},
-               {-1, 0, {1, 1}},   {0, 1, {3, 4}},   {3, 2, {4, 7}},    {6, 1, {6, 10}},
-               {40, 1, {20, 26}}};
+  } cases[] = {{0, 0, {0, 0}},    {15, 0, {8, 11}}, {49, 0, {20, 25}},
+               {60, 0, {20, 26}}, {-1, 0, {1, 1}},  {0, 1, {3, 4}},
+               {3, 2, {4, 7}},    {6, 1, {6, 10}},  {40, 1, {20, 26}}};
   for (const auto& level : cases) {
     setStat("difficulty", level.difficulty);
     EXPECT_EQ(getMobRange(level.power), level.band) << level.power;
@@ -73,9 +73,11 @@ TEST_F(SpawningTest, ADrawTakesTheBandOrElseAWeakerMonster) {
 
 TEST_F(SpawningTest, APackIsOfOneGroupAndStandsOnFreeDiagonals) {
   game.adventurer = {2, 12};
-  // A trio behind an orc; the second escort finds no cell, since the orc has taken the only one.
-  EXPECT_THAT(populate(10, {kInRoom}, {kNoTheme, 10, 1, 9, 2, 1}), ElementsAre("orc", "orc whelp"));
-  EXPECT_EQ(placedMobsIn(game.current_area).back().at, (Pos{4, 2}));
+  // A trio. The second escort has one cell left, since the orc has taken the other.
+  EXPECT_THAT(populate(10, {kInRoom}, {kNoTheme, 10, 1, 9, 2, 1, 1, 1}),
+              ElementsAre("orc", "orc whelp", "orc whelp"));
+  EXPECT_EQ(placedMobsIn(game.current_area).at(1).at, (Pos{4, 2}));
+  EXPECT_EQ(placedMobsIn(game.current_area).at(2).at, (Pos{5, 3}));
   // No bear is weak enough for an escort, so any monster of the escorts' band will do.
   EXPECT_THAT(populate(10, {kInRoom}, {kNoTheme, 10, 1, 8, 1, 1}), ElementsAre("bear", "rat"));
   EXPECT_THAT(populate(10, {kInRoom}, {kNoTheme, 11, 1}), ElementsAre("bear"));

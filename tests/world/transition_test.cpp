@@ -80,10 +80,9 @@ TEST_F(TransitionTest, FleeingDownwardsBlocksTheStairsFromTheSecondLevelOn) {
     flee();
     ASSERT_TRUE(game.walk.build_stairs_up);
   } while (underfoot() == "SU1");
-  EXPECT_THAT(statusLog(),
-              Contains(underfoot() == "SB1"
-                           ? "Rocks fall from the ceiling, blocking your way back up."
-                           : "Portcullis slam down behind you."));
+  EXPECT_THAT(statusLog(), Contains(underfoot() == "SB1"
+                                        ? "Rocks fall from the ceiling, blocking your way back up."
+                                        : "Portcullis slam down behind you."));
   EXPECT_THAT(underfoot(), StartsWith("SB"));
 }
 
