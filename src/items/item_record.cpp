@@ -56,9 +56,9 @@ ItemId addWeapon(const WeaponSpec& weapon) {
       "tohit_bonus, parry_bonus, twohanded, can_parry, price, power) "
       "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
       isBow ? ItemType::Held : ItemType::Weapon,
-      isBow ? Value(HeldType::Bow) : Value(weapon.subtype), weapon.name, weapon.icon,
-      weapon.min_damage, weapon.max_damage, weapon.delay, weapon.tohit_bonus, weapon.parry_bonus,
-      weapon.twohanded, weapon.can_parry, weapon.price, weapon.power);
+      isBow ? static_cast<int>(HeldType::Bow) : static_cast<int>(weapon.subtype), weapon.name,
+      weapon.icon, weapon.min_damage, weapon.max_damage, weapon.delay, weapon.tohit_bonus,
+      weapon.parry_bonus, weapon.twohanded, weapon.can_parry, weapon.price, weapon.power);
   return lastItemId();
 }
 
