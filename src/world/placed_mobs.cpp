@@ -107,8 +107,4 @@ CombatantId getMobXY(Pos at) {
   return found;
 }
 
-bool MobExists(Pos at) {
-  return getMobXY(at) > kPlayer;
-}
-
 }  // namespace hollowmere

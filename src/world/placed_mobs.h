@@ -48,6 +48,5 @@ int getMobLevel(CombatantId id);
 
 // By the level cache: kPlayer on the player's cell, else the living mob there, else kNobody.
 CombatantId getMobXY(Pos at);
-bool MobExists(Pos at);
 
 }  // namespace hollowmere
