@@ -93,7 +93,7 @@ CombatantId surroundPlayer() {
   for (const Pos cell : cellsAround(game.adventurer, 1)) {
     const std::string& kind = kinds[next++];
     if (cell == game.adventurer) continue;
-    target = MobExists(cell) ? getMobXY(cell) : placeMob(kind, cell);
+    target = getMobXY(cell) > kPlayer ? getMobXY(cell) : placeMob(kind, cell);
     inCombatCheck(target);
   }
   return target;

@@ -25,8 +25,9 @@ std::string update(std::string_view table, std::string_view columns) {
 
 void FightTest::SetUp() {
   // With a copy of the content in place from the launch, rows can be added to it later.
-  addContent("UPDATE dng_skills SET effect = '', min_damage = 0 WHERE id IN "
-             "('counterstrike', 'guardattack', 'passivekick')");
+  addContent(
+      "UPDATE dng_skills SET effect = '', min_damage = 0 WHERE id IN "
+      "('counterstrike', 'guardattack', 'passivekick')");
   startNewGame();
   enterArena();
   db().exec("DELETE FROM skills");
@@ -48,11 +49,11 @@ void FightTest::changeContent(const std::string& sql) {
 
 SkillId FightTest::skill(std::string_view effect, std::string_view columns) {
   SkillId id = fmt::format("trick{}", ++madeUp_);
-  changeContent(fmt::format(
-      "INSERT INTO dng_skills (id, name, skill_type, effect, icon, cast_icon) "
-      "SELECT '{}', 'Trick', 'melee', '{}', icon, cast_icon FROM dng_skills "
-      "WHERE icon != '' AND cast_icon != '' LIMIT 1; {}",
-      id, effect, update("dng_skills", columns)));
+  changeContent(
+      fmt::format("INSERT INTO dng_skills (id, name, skill_type, effect, icon, cast_icon) "
+                  "SELECT '{}', 'Trick', 'melee', '{}', icon, cast_icon FROM dng_skills "
+                  "WHERE icon != '' AND cast_icon != '' LIMIT 1; {}",
+                  id, effect, update("dng_skills", columns)));
   return id;
 }
 

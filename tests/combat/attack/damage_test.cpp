@@ -121,9 +121,9 @@ TEST_F(DamageTest, ThePlayersResistanceComesFromRaceSkillsAndGear) {
     const char* type;
     int plain;
     int asMonk;
-  } cases[] = {{"Human", "LIGHT", 20, 45},    {"Human", "FIRE", 0, 25},
+  } cases[] = {{"Human", "LIGHT", 20, 45},     {"Human", "FIRE", 0, 25},
                {"Vampire", "LIGHT", -50, -50}, {"Vampire", "FIRE", -50, -50},
-               {"Vampire", "COLD", 0, 25},    {"Troll", "FIRE", -33, -33}};
+               {"Vampire", "COLD", 0, 25},     {"Troll", "FIRE", -33, -33}};
   for (const auto& row : cases) {
     setStatString("race", row.race);
     EXPECT_EQ(getPCResistance(row.type), row.plain) << row.race << row.type;

@@ -35,9 +35,10 @@ TEST_F(ToHitTest, DazesPerfectStrikesAndFeintsBendTheRoll) {
     const char* effect;
     int natural;
     int roll;
-  } cases[] = {{dazed, "", 2, 1},           {dazed, "", 13, 7},           {dazed, "", 20, 19},
-               {kPlayer, "PERFECT", 1, 1},  {kPlayer, "PERFECT", 17, 19}, {kPlayer, "PERFECT", 18, 20},
-               {kPlayer, "FEINT", 20, 2}};
+  } cases[] = {
+      {dazed, "", 2, 1},          {dazed, "", 13, 7},           {dazed, "", 20, 19},
+      {kPlayer, "PERFECT", 1, 1}, {kPlayer, "PERFECT", 17, 19}, {kPlayer, "PERFECT", 18, 20},
+      {kPlayer, "FEINT", 20, 2}};
   for (const auto& row : cases) {
     nextRolls({row.natural});
     EXPECT_EQ(attackRoll({row.attacker, kPlayer, skill(row.effect)}), row.roll) << row.natural;
@@ -45,9 +46,9 @@ TEST_F(ToHitTest, DazesPerfectStrikesAndFeintsBendTheRoll) {
 }
 
 TEST_F(ToHitTest, TheBestReadyDefenceThatTheAttackAllowsIsUsedAndThenCoolsDown) {
-  const CombatantId mob = foe(
-      "block = 30, parry = 50, dodge = 20, resist = 40, block_delay = 5, parry_delay = 6, "
-      "dodge_delay = 7, resist_delay = 8");
+  const CombatantId mob =
+      foe("block = 30, parry = 50, dodge = 20, resist = 40, block_delay = 5, parry_delay = 6, "
+          "dodge_delay = 7, resist_delay = 8");
   const Strike swing{kPlayer, mob, ""};
   const Strike spell{kPlayer, mob, skill("NOBLOCK", "skill_type = 'magic'")};
   EXPECT_EQ(didHit(spell, 10).stoppedBy, Defense::Resist);

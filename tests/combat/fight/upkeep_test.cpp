@@ -67,8 +67,11 @@ TEST_F(UpkeepTest, OnlyTheActiveSongAndLevelBuffsOfAKnownClassSkillAreRenewed) {
     bool known;
     int active;
     bool lasts;
-  } cases[] = {{"SONG", true, 1, true},      {"SONG", true, 0, false}, {"STANCE", false, 1, false},
-               {"LEVELBUFF", true, 0, true}, {"STEALTH", true, 0, true}};
+  } cases[] = {{"SONG", true, 1, true},
+               {"SONG", true, 0, false},
+               {"STANCE", false, 1, false},
+               {"LEVELBUFF", true, 0, true},
+               {"STEALTH", true, 0, true}};
   for (const auto& row : cases) {
     const SkillId id = skill(row.effect);
     addContent("INSERT INTO class_skills VALUES ('Warrior', '" + id + "', 9)");
