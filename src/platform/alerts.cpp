@@ -10,7 +10,7 @@ namespace {
 
 constexpr Box kButtonRow{25, 270, 270, 40};
 constexpr int kMessageLineLength = 38;
-constexpr double kTitleRoom = 20;
+constexpr double kTitleRoom = 29;
 constexpr double kMargin = 12;
 
 void drawFirstAlert();

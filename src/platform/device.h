@@ -28,6 +28,7 @@ struct HostServices {
   std::function<void(const std::string& path, std::optional<int> milliseconds)> playSound;
   std::function<void(const std::string& url)> openUrl;
   std::function<void(std::string_view line)> trace;
+  std::function<double(const std::string& text, const TextStyle& style)> textWidth;
   // A failed statement or a missing file.
   std::function<void(const std::string& what)> noteProblem;
 };

@@ -66,6 +66,10 @@ void Node::moveBy(Point offset) const {
 }
 
 double Node::width() const {
+  const DisplayObject* object = scene().find(*this);
+  if (object && object->kind == ObjectKind::Text) {
+    return device().host.textWidth(object->text, object->font);
+  }
   return isGroup(*this) ? reach(*this).x : read(*this, &DisplayObject::width);
 }
 

@@ -49,6 +49,7 @@ TEST_F(SheetTest, CharacterSheetListsWeaponAndClassesAndItsTabsLeadOn) {
   EXPECT_TRUE(showsText("Half-ogre"));
   EXPECT_EQ(textsIn({20, 200, 0, 30}), (Texts{"Thundering", "Warhammer"}));
   EXPECT_EQ(textsIn({175, 60, 0, 150}), (Texts{"Warrior (2)", "Mage (1)"}));
+  EXPECT_EQ(textsIn({20, 155, 30, 0}), Texts{"Spirit:"}) << "the value stands clear of its caption";
   std::vector<double> classBars;
   for (const Node node : game.DungeonModalText.children()) {
     if (node.height() == 14) classBars.push_back(node.width());

@@ -51,6 +51,11 @@ bool holds(const std::vector<Shown>& list, std::string_view name) {
   return std::ranges::find(list, name, &Shown::name) != list.end();
 }
 
+// Without fonts, every letter is taken to be half as wide as it is high.
+double estimateTextWidth(const std::string& text, const TextStyle& style) {
+  return static_cast<double>(text.size()) * style.size / 2;
+}
+
 }  // namespace
 
 struct HeadlessHost::Record {
@@ -75,6 +80,7 @@ void HeadlessHost::boot(const HostOptions& options, std::int64_t clockSeconds,
                                  std::optional<int>) { remember(record.sounds, path); },
           .openUrl = [&record](const std::string& url) { remember(record.urls, url); },
           .trace = [&record](std::string_view line) { remember(record.traces, line); },
+          .textWidth = estimateTextWidth,
           .noteProblem = [&record](const std::string& what) { remember(record.problems, what); }});
   device_->start(entry);
 }

@@ -16,6 +16,9 @@ class Painter {
   Painter(SDL_Renderer* renderer, ResourceFiles& files);
 
   void paint(const Scene& scene);
+  double textWidth(const std::string& text, const TextStyle& style) {
+    return pictures_.textWidth(text, style);
+  }
 
  private:
   struct Texture {

@@ -12,6 +12,8 @@ namespace {
 
 // More than any line can show; a longer text would only make a picture too large to hold.
 constexpr std::size_t kLongestText = 400;
+// The system font runs wide; a little smaller, a full line of it fits its box.
+constexpr double kSystemFontScale = 0.95;
 
 struct Variant {
   std::string_view suffix;
@@ -134,13 +136,20 @@ SurfacePtr Pictures::text(const std::string& text, const TextStyle& style) {
   return resized(std::move(line), size);
 }
 
+double Pictures::textWidth(const std::string& text, const TextStyle& style) {
+  int pixels = 0;
+  if (TTF_Font* const face = font(style)) TTF_SizeUTF8(face, text.c_str(), &pixels, nullptr);
+  return pixels / scale_.y;
+}
+
 int Pictures::ascent(const TextStyle& style) {
   const TTF_Font* face = font(style);
   return face ? TTF_FontAscent(face) : 0;
 }
 
 TTF_Font* Pictures::font(const TextStyle& style) {
-  const int pixels = std::max(1, static_cast<int>(std::lround(style.size * scale_.y)));
+  const double size = style.font == Font::System ? style.size * kSystemFontScale : style.size;
+  const int pixels = std::max(1, static_cast<int>(std::lround(size * scale_.y)));
   FontPtr& face = fonts_[{style.font, pixels}];
   if (!face) {
     const std::optional<std::string>& file = files_.find(fileOf(style.font));

@@ -35,6 +35,8 @@ class Pictures {
   // `size` includes the outer half of the stroke.
   SurfacePtr roundedRect(const RectStyle& style, PixelSize size) const;
   SurfacePtr text(const std::string& text, const TextStyle& style);
+  // In units.
+  double textWidth(const std::string& text, const TextStyle& style);
   // Pixels from the top of a rendered text to its baseline.
   int ascent(const TextStyle& style);
 
