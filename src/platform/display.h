@@ -50,8 +50,8 @@ class Node {
   void setPosition(Point position) const;
   void moveBy(Point offset) const;
 
-  // Of a group: the extent of its children from its origin, rightwards and downwards. Of a text: its
-  // line as the host draws it.
+  // Of a group: the extent of its children from its origin, rightwards and downwards. Of a text:
+  // its line as the host draws it.
   double width() const;
   double height() const;
   // Images and rectangles keep their centre.

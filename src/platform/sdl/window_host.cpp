@@ -83,7 +83,8 @@ class WindowHost {
                   std::puts(std::string(line).c_str());
                   std::fflush(stdout);
                 },
-            .textWidth = [this](const std::string& text, const TextStyle& style) { return painter_.textWidth(text, style); },
+            .textWidth = [this](const std::string& text,
+                                const TextStyle& style) { return painter_.textWidth(text, style); },
             .noteProblem = [](const std::string& what) { SDL_Log("%s", what.c_str()); }};
   }
 

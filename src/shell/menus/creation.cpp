@@ -105,9 +105,7 @@ void drawChoice(const ChoiceScreen& screen, const Choice& choice, double top) {
                          55, mm_buttons_event, {.image = kInvisibleButton}));
   layer.insert(drawImage(choice.image, {12, top + 7, 35, 35}));
 
-  // Wrapped text begins with an empty line. Half of it is taken back, so that the row holds the
-  // rest.
-  double textTop = top - 7;
+  double textTop = top;
   if (!choice.caption.empty()) {
     drawText(layer, {60, top + 3}, 14, {0, 255, 255}, choice.caption);
     textTop += 13;
