@@ -150,7 +150,6 @@ struct AdventureState {
   CraftOrder craft_order;
   ItemId craft_item_id = kNoItem;  // The item that the workshop has just handed over.
   ShopScreen shop_screen;
-  ItemId active_ability_item_id = kNoItem;
 
   // screen
   SkillId active_ability;
