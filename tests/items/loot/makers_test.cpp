@@ -43,7 +43,7 @@ class ItemMakersTest : public ItemTest {
 
   static std::set<ItemType> typesOf(ItemId (*make)(int), int level) {
     std::set<ItemType> types;
-    for (int count = 0; count < 400; ++count) types.insert(itemInfo(make(level)).item_type);
+    for (int count = 0; count < 4000; ++count) types.insert(itemInfo(make(level)).item_type);
     return types;
   }
 

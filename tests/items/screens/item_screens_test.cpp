@@ -104,7 +104,7 @@ TEST_F(ItemScreensTest, EveryItemOfAnOverfullBagIsWithinReachAboveTheDetails) {
     ASSERT_TRUE(hasButton(fmt::format("itrash-{}", item)));
     for (const platform::Shown& button : buttons()) {
       if (!button.name.starts_with("ichoice")) continue;
- ASSERT_LE(button.box.y + button.box.height, 210);
+      ASSERT_LE(button.box.y + button.box.height, 210);
     }
   }
   press("ichoice", bagIds()[55]);
@@ -184,8 +184,8 @@ TEST_F(ItemScreensTest, ThePanelSpellsOutNumbersAndEffects) {
     showItemDetails(item);
     return screenText().substr(start);
   };
-  const ItemId blade = addWeapon(
-      {.name = "Blade", .min_damage = 1, .max_damage = 8, .delay = 10, .parry_bonus = 2});
+  const ItemId blade =
+      addWeapon({.name = "Blade", .min_damage = 1, .max_damage = 8, .delay = 10, .parry_bonus = 2});
   addItemEffect(blade, {EffectType::WeaponDamage, "AIR", "1d6"});
   EXPECT_EQ(panelOf(blade),
             " Blade Damage :  1-8 Delay :  10 To Hit :  0 Parry :  +2 Effects :  +1d6 Lightning");

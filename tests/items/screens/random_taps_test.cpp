@@ -45,7 +45,8 @@ class RandomTapsTest : public ItemTest {
   void tapSomething() {
     const std::vector<platform::Shown> shown = buttons();
     const platform::Shown* button = &pickOne(shown);
-    for (int tries = 0; tries < 2 && button->box.y >= 400 && !isAboutAnItem(button->name); ++tries) {
+    for (int tries = 0; tries < 2 && button->box.y >= 400 && !isAboutAnItem(button->name);
+         ++tries) {
       button = &pickOne(shown);
     }
     tapped_.push_back(button->name);
@@ -109,10 +110,9 @@ TEST_F(RandomTapsTest, EveryItemStaysInExactlyOnePlace) {
     }
     expectEverythingInOnePlace();
   }
-  EXPECT_THAT(wordsTapped(),
-              testing::IsSupersetOf({"bag", "equip", "iequip", "itrash", "unequip", "switchweapon",
-                                     "runeapply", "complete", "buyitem2", "isell", "buygem2",
-                                     "igemsell"}));
+  EXPECT_THAT(wordsTapped(), testing::IsSupersetOf({"bag", "equip", "iequip", "itrash", "unequip",
+                                                    "switchweapon", "runeapply", "complete",
+                                                    "buyitem2", "isell", "buygem2", "igemsell"}));
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ TEST_F(CraftingTest, OrdersGiveTheirItemsAtTheirCost) {
   } cases[] = {
       {{"sword", 1, "none", 0}, 25, "Long Sword|sword0.png|25 gp|1-8 d10 h0 p1|"},
       {{"axe", 3, "none", 0}, 1025, "+2 Battle Axe|axe2.png|25 gp|4-12 d11 h2 p1|"},
-      {{"sword", 1, "red", 1}, 275, "+0 Flaming Long Sword|sword0.png|25 gp|1-8 d10 h0 p1|5:FIRE=1"},
+      {{"sword", 1, "red", 1},
+       275,
+       "+0 Flaming Long Sword|sword0.png|25 gp|1-8 d10 h0 p1|5:FIRE=1"},
       {{"gaxe", 4, "red", 3},
        2800,
        "+3 Flaming Great Axe|gaxe3.png|1500 gp|8-21 d16 h3 p1|5:FIRE=1d4 4:MAGICWEAPON=3"},
