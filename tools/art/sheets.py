@@ -1,5 +1,6 @@
 """Reads the sheets and expands each image that they declare into an SVG that stands alone."""
 
+import functools
 import re
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass
@@ -62,7 +63,7 @@ class Library:
 
     def images_of(self, path: Path) -> list[Image]:
         sheet = self.sheet(path)
-        return list(self._images_under(sheet, sheet.root, {"data-size": "32 32"}))
+        return list(self._images_under(sheet, sheet.root, {"data-size": "32 32"}, []))
 
     def all_images(self) -> list[Image]:
         images: dict[str, Image] = {}
@@ -73,17 +74,22 @@ class Library:
                 images[image.name] = image
         return list(images.values())
 
-    def _images_under(self, sheet: Sheet, element: ET.Element, inherited: dict[str, str]):
+    def _images_under(
+        self, sheet: Sheet, element: ET.Element, inherited: dict[str, str], tints: list[str]
+    ):
         settings = inherited | element.attrib
         if "data-file" not in element.attrib:
             handed_down = {k: v for k, v in settings.items() if k in ("data-folder", "data-size")}
             for child in element:
-                yield from self._images_under(sheet, child, handed_down)
+                yield from self._images_under(
+                    sheet, child, handed_down, [*tints, element.get("data-tint", "")]
+                )
             return
         files = settings["data-file"].split()
         try:
             width, height = map(float, settings["data-size"].split())
-            svg = _Expansion(self).document(sheet, element, width, height)
+            palette = functools.reduce(Palette.tinted, tints, self.palette)
+            svg = _Expansion(self).document(sheet, element, palette, width, height)
         except (ArtError, ValueError) as error:
             raise ArtError(f"{sheet.path}: {' '.join(files)}: {error}") from error
         for file in files:
@@ -100,8 +106,9 @@ class _Expansion:
         self.def_ids: dict[bytes, str] = {}
         self.sheets: list[Sheet] = []
 
-    def document(self, sheet: Sheet, element: ET.Element, width: float, height: float) -> str:
-        palette = self.library.palette
+    def document(
+        self, sheet: Sheet, element: ET.Element, palette: Palette, width: float, height: float
+    ) -> str:
         drawing = self._copy(sheet, element, palette, 0)
         drawing.attrib.pop("transform", None)  # Only its place on the sheet.
         size = {"width": f"{width:g}", "height": f"{height:g}"}
