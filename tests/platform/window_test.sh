@@ -20,7 +20,7 @@ refuses() {
 running=$!
 timeout 30 xdotool search --sync --name 'Hollowmere 2' >/dev/null
 sleep 2
-tap 160 MENU_Y # New Adventure
+tap 160 225 # New Adventure
 tap 160 450 # Next, after the race
 tap 160 450 # Next, after the trait
 tap 160 440 # Begin Adventure
