@@ -1,0 +1,225 @@
+#include "combat/fight/roster.h"
+#include "combat/magic/area_spells.h"
+#include "combat/magic/attack_spells.h"
+#include "combat/magic/magic_test.h"
+#include "combat/magic/spell_shapes.h"
+#include "combat/magic/teleports.h"
+#include "combat/skills/known_skills.h"
+#include "explore/turns.h"
+#include "items/bag.h"
+#include "items/loot/consumables.h"
+#include "world/grid.h"
+
+namespace hollowmere {
+namespace {
+
+using Casting = MagicTest;
+using AttackSpells = MagicTest;
+using AreaSpells = MagicTest;
+using testing::Contains;
+
+TEST_F(Casting, ASelfBuffInPeaceTakesTimeButStartsNoFight) {
+  start({{.id = "ward", .effect = "BUFF-3", .delay = 8, .stamina = 2}});
+  setBuffbySegment("old", 20);
+  const int energy = getStat("c_stamina");
+
+  magicCombat(kPlayer, kPlayer, "ward");
+  EXPECT_TRUE(game.modal);
+  EXPECT_EQ(game.combat, 0);
+  settle();
+  EXPECT_FALSE(game.modal);
+  EXPECT_EQ(playerBuff("old").duration, 12);
+  EXPECT_EQ(playerBuff("ward").duration, 30);
+  EXPECT_EQ(getStat("c_stamina"), energy - 2);
+}
+
+TEST_F(Casting, AReadiedItemIsSpentByOneCastOnly) {
+  start({{"ward", "BUFF-3"}, {"dart", "AUTOHIT"}, {"blast", "AOE-1"}});
+  const std::function<void()> casts[] = {
+      [] { magicCombat(kPlayer, kPlayer, "ward"); },
+      [] { queueGTAoE(kPlayer, {3, 3}, "blast"); },
+      [] { magicCombat(kPlayer, dummyAt({0, 3}), "dart"); },
+  };
+  for (const auto& cast : casts) {
+    const ItemId scroll = getPortalScroll();
+    AddItemToInventory(scroll);
+    setStat("active_ability_item_id", scroll);
+    cast();
+    EXPECT_FALSE(isInBag(scroll));
+    EXPECT_EQ(getStat("active_ability_item_id"), kNoItem);
+    settle();
+  }
+}
+
+TEST_F(Casting, ASurpriseCastResolvesOnceAndCostsNoTime) {
+  start({{"dart", "AUTOHIT,INSTANT"}});
+  const CombatantId mob = dummyAt({3, 0});
+  scriptRolls({6});
+  magicCombat(kPlayer, mob, "dart");
+  wait(250 + 299);
+  EXPECT_EQ(strikes(), 0);
+  wait(2);
+  EXPECT_EQ(strikes(), 1);
+  settle();
+  EXPECT_EQ(strikes(), 1);
+  EXPECT_EQ(combatantRow(kPlayer)->next_attack, 0);
+  EXPECT_FALSE(game.modal);
+}
+
+TEST_F(Casting, AQueuedSpellGoesOffAfterItsDelayWhichHasteShortens) {
+  start({{.id = "slow", .effect = "AUTOHIT", .delay = 25},
+         {.id = "fast", .effect = "AUTOHIT,ONCE_PER_COMBAT", .delay = 1}});
+  addSkill("haste");
+  const CombatantId mob = dummyAt({3, 0});
+
+  magicCombat(kPlayer, mob, "slow");
+  EXPECT_EQ(combatantRow(kPlayer)->queue.skill, "slow");
+  settle();
+  EXPECT_EQ(game.combat, 1 + 23);
+  magicCombat(kPlayer, mob, "fast");
+  settle();
+  EXPECT_EQ(game.combat, 1 + 23 + 1);
+  EXPECT_EQ(strikes(), 2);
+  EXPECT_THAT(game.qv2_combat_once, testing::ElementsAre("fast"));
+  EXPECT_EQ(getSQLValue("points", "combat_xp", "class='Mage'").toInt(), 20);
+  EXPECT_FALSE(game.modal);
+}
+
+TEST_F(Casting, ASpellInFlightDoesNotFollowThePlayerOutOfTheLevel) {
+  start({{"dart", "AUTOHIT"}});
+  castSpell(fightDummyAt({5, 0}), kPlayer, "dart");
+  TeleportToTown();
+  settle();
+  EXPECT_FALSE(isHurt(kPlayer));
+  EXPECT_EQ(game.combat, 0);
+  EXPECT_FALSE(game.modal);
+}
+
+TEST_F(AttackSpells, RepeatedStrikesAddUpAndStopAtADeath) {
+  start({{"many", "AUTOHIT,DOUBLE,TRIPLE"}, {"volley", "AUTOHIT,SHOOT_EVERY-3-2"}});
+  const CombatantId mob = fightDummyAt({3, 0});
+  const auto strikesOf = [&](std::string_view skill, int level) {
+    setSpellLevel(level);
+    const int before = strikes();
+    magicAttack(kPlayer, mob, skill);
+    return strikes() - before;
+  };
+  EXPECT_EQ(strikesOf("many", 1), 4);
+  EXPECT_EQ(strikesOf("volley", 1), 2);
+  EXPECT_EQ(strikesOf("volley", 5), 2);
+  EXPECT_EQ(strikesOf("volley", 6), 3);
+  setMobHealth(mob, 1);
+  EXPECT_EQ(strikesOf("volley", 6), 1);
+}
+
+TEST_F(AttackSpells, ALineEndsAtItsTargetAndAConeStrikesEachOnce) {
+  start({{"beam", "AUTOHIT,LINE"}, {"breath", "AUTOHIT,CONE"}});
+  const CombatantId between = dummyAt({1, 0});
+  const CombatantId beside = dummyAt({3, 1});
+  const CombatantId beyond = dummyAt({4, 0});
+  const CombatantId target = fightDummyAt({3, 0});
+
+  magicAttack(kPlayer, target, "beam");
+  EXPECT_TRUE(isHurt(between) && isHurt(target));
+  EXPECT_FALSE(isHurt(beside) || isHurt(beyond) || isHurt(kPlayer));
+  magicAttack(kPlayer, target, "breath");
+  EXPECT_EQ(strikes(), 2 + 3);
+  EXPECT_TRUE(isHurt(beside));
+}
+
+TEST(SpellShapes, AConeFansOutTowardsItsTargetInEveryDirection) {
+  const Pos caster{10, 10};
+  for (const Pos step : cellsAround({}, 1)) {
+    if (step == Pos{}) continue;
+    const Pos target = caster + step * 3;
+    const bool diagonal = step.x != 0 && step.y != 0;
+    const Pos one = diagonal ? Pos{-step.x, 0} : Pos{step.y, step.x};
+    const Pos other = diagonal ? Pos{0, -step.y} : Pos{-step.y, -step.x};
+    const std::vector<Pos> cells = coneCells(caster, target);
+    EXPECT_EQ(cells.front(), caster + step);
+    EXPECT_THAT(cells, testing::IsSupersetOf({target, target + one, target + other}));
+  }
+}
+
+TEST_F(AttackSpells, OneMirrorReflectsAndTwoAbsorb) {
+  start({{"dart", "AUTOHIT"}, {"mirror", "BUFF-9,REFLECT_SPELL"}});
+  const CombatantId mob = fightDummyAt({3, 0});
+  setBuff("mirror", 9, mob);
+  setBuff("mirror", 9, kPlayer);
+  magicAttack(kPlayer, mob, "dart");
+  EXPECT_EQ(statusLog().back(), "Your dart was absorbed by the dummy's shield.");
+  EXPECT_FALSE(isHurt(kPlayer));
+
+  removeBuff("mirror");
+  magicAttack(kPlayer, mob, "dart");
+  EXPECT_THAT(statusLog(), Contains("The dummy reflects a spell."));
+  EXPECT_TRUE(isHurt(kPlayer));
+  EXPECT_FALSE(isHurt(mob));
+}
+
+TEST_F(AreaSpells, LandAfterTheirOwnTimesAndOnlyThenGiveTheTurnBack) {
+  start({{"ball", "AUTOHIT,AOE-1"}, {"nova", "AUTOHIT,PBAOE-1,AOE-4"}, {"earthquake", "AUTOHIT"}});
+  const Pos cell = combatant(fightDummyAt({4, 0})).pos;
+  const struct {
+    std::function<void()> cast;
+    int landing;
+  } cases[] = {
+      {[=] { castGTAoE(kPlayer, cell, "ball"); }, 650},
+      {[] { castSpell(kPlayer, kPlayer, "nova"); }, 350},
+      {[=] { castGTAoE(kPlayer, cell, "earthquake"); }, 150},
+  };
+  for (const auto& spell : cases) {
+    const int before = strikes();
+    spell.cast();
+    wait(spell.landing - 1);
+    EXPECT_EQ(strikes(), before) << spell.landing;
+    EXPECT_TRUE(game.modal);
+    wait(2);
+    EXPECT_EQ(strikes(), before + 1) << spell.landing;
+    settle();
+    EXPECT_FALSE(game.modal);
+  }
+}
+
+TEST_F(AreaSpells, OnlyThePlayersPointBlankSpellSparesThePlayerAndThePet) {
+  start({{"ball", "AUTOHIT,AOE-1"}, {"nova", "AUTOHIT,PBAOE-1"}}, {{"petwolf12"}});
+  summonWolf_b();
+  magicCombat(kPlayer, kPlayer, "nova");
+  settle();
+  EXPECT_EQ(strikes(), 0);
+
+  queueGTAoE(kPlayer, kArenaCentre + Pos{1, 1}, "ball");
+  settle();
+  EXPECT_TRUE(isHurt(kPlayer) && isHurt(petId()));
+  EXPECT_EQ(game.combat, 0);
+  EXPECT_FALSE(game.modal);
+}
+
+TEST_F(AreaSpells, BrokenWallsAndCharredGroundAreSaved) {
+  start({{"meteor", "AOE-1,DESTROYWALLS-100,CHARLAND-100"}});
+  setCell({1, 1}, "W-1-0");
+  setCell({2, 1}, "D-1-0");
+  setCell({3, 1}, "W-1-0");
+  queueGTAoE(kPlayer, {1, 1}, "meteor");
+  settle();
+  killAndRelaunch();
+  EXPECT_EQ(mapXY({1, 1}), "CHARRED");
+  EXPECT_EQ(blockXY({2, 1}), Block::Free);
+  EXPECT_EQ(mapXY({3, 1}), "W");
+}
+
+TEST_F(AreaSpells, TheMapComesToRestUnderAPlayerWhoWalksDuringAnEarthquake) {
+  start({{"earthquake", "AOE-1"}});
+  queueGTAoE(kPlayer, {3, 3}, "earthquake");
+  wait(400);
+  ASSERT_FALSE(game.modal);
+  moveAdventurer(Direction::Right);
+  const Point underThePlayer = game.DungeonDraw.position();
+  wait(195);
+  EXPECT_NE(game.DungeonDraw.position(), underThePlayer);
+  settle();
+  EXPECT_EQ(game.DungeonDraw.position(), underThePlayer);
+}
+
+}  // namespace
+}  // namespace hollowmere

@@ -1,0 +1,177 @@
+#include "combat/magic/summons.h"
+
+#include "combat/fight/roster.h"
+#include "combat/magic/magic_test.h"
+#include "combat/skills/known_skills.h"
+#include "world/chests.h"
+#include "world/grid.h"
+#include "world/placed_mobs.h"
+
+namespace hollowmere {
+namespace {
+
+using Pets = MagicTest;
+
+class Summons : public MagicTest {
+ protected:
+  static std::string newest() { return getMonsterID(game.lvl_mobs_index.back()); }
+  static void wallIn() {
+    for (const Pos cell : cellsAround(kArenaCentre, 2)) {
+      if (cell != kArenaCentre) setMapXY(cell, "W-1-0", true);
+    }
+  }
+};
+
+TEST_F(Summons, NeedAFreeCellAndPreferTheMiddleColumns) {
+  start({}, {{"skeleton14"}});
+  wallIn();
+  summonSkeletonLord();
+  castSummonChest();
+  EXPECT_TRUE(game.lvl_mobs_index.empty());
+  EXPECT_EQ(statusLog().back(), "The summon spell fizzled.");
+
+  setCell(kArenaCentre + Pos{-2, 0}, "F-0-0");
+  setCell(kArenaCentre + Pos{0, 2}, "F-0-0");
+  summonSkeletonLord();
+  EXPECT_TRUE(isMobInCombat(getMobXY(kArenaCentre + Pos{0, 2})));
+  cloneMob(game.lvl_mobs_index.back());
+  EXPECT_FALSE(isMobInCombat(game.lvl_mobs_index.back()));
+  EXPECT_EQ(getAdjacentSpace(kArenaCentre), (kArenaCentre + Pos{-2, 0}));
+}
+
+TEST_F(Summons, OnlyTheFirstGatedSummonOfAFightIsCertain) {
+  start({}, {{"zombie2"}, {"zombie3"}, {"ghoul4"}});
+  scriptRolls({100, 1, 10});
+  summonZombies(kPlayer);
+  EXPECT_EQ(newest(), "ghoul4");
+  scriptRolls({25});
+  summonZombies(kPlayer);
+  EXPECT_EQ(getCombatMobsCount(), 1);
+  scriptRolls({24, 1, 50});
+  summonZombies(kPlayer);
+  EXPECT_EQ(newest(), "zombie3");
+}
+
+TEST_F(Summons, DrawOrdinaryMonstersFromTheirBand) {
+  start({}, {{.id = "ant2", .level = 2},
+             {.id = "ghost", .level = 8, .type = "nospawn"},
+             {.id = "king", .level = 8, .named = "King"},
+             {.id = "l7", .level = 7},
+             {.id = "l8", .level = 8},
+             {.id = "l10", .level = 10},
+             {.id = "l11", .level = 11},
+             {.id = "l22", .level = 22},
+             {.id = "l25", .level = 25},
+             {.id = "l26", .level = 26}});
+  game.dng_power = 50;
+  const struct {
+    void (*summon)();
+    std::string_view first;
+    std::string_view last;
+  } bands[] = {
+      {[] { summonPortal(12, kPlayer); }, "l8", "l10"},
+      {[] { summonPortal(18, kPlayer); }, "ant2", "ant2"},
+      {trapSummonMob, "l22", "l25"},
+      {summonRandomMob, "ghost", "l11"},
+  };
+  for (const auto& band : bands) {
+    for (const int roll : {1, 100}) {
+      game.qv2_has_summoned = false;
+      game.random.scripted.assign(4, roll);
+      band.summon();
+      EXPECT_EQ(newest(), roll == 1 ? band.first : band.last);
+    }
+  }
+}
+
+TEST_F(Summons, ATreasureChestLeavesWanderersWhereTheyAre) {
+  start({});
+  const CombatantId mob = dummyAt({8, 8});
+  findCombatant(mob)->pos = {2, 2};
+  castSummonChest();
+  ASSERT_EQ(areaSpecials().size(), 1U);
+  EXPECT_EQ(statusLog().back(), "The summon spell was successful.");
+  EXPECT_EQ(combatant(mob).pos, (Pos{2, 2}));
+}
+
+TEST_F(Pets, AMinionGrowsWithItsSummonerAndReplacesTheLast) {
+  start({{"call", "BUFF-0,SUMMON_MINION"}}, {{"minion7"}, {"minion11"}, {"minion16"}});
+  buffSelf("call");
+  EXPECT_FALSE(hasPet()) << "the skill has not been learned";
+  addSkill("call");
+
+  const struct {
+    int level;
+    std::string_view monster;
+    int power;
+  } cases[] = {{1, "minion7", 100}, {10, "minion7", 130}, {11, "minion11", 100}, {20, "minion16", 140}};
+  for (const auto& expected : cases) {
+    setSpellLevel(expected.level);
+    buffSelf("call");
+    EXPECT_EQ(getMonsterID(petId()), expected.monster);
+    EXPECT_EQ(getStat("pet_power"), expected.power);
+    EXPECT_EQ(placedMobsIn(1).size(), 1U);
+  }
+}
+
+TEST_F(Pets, OnlyTheSpiritWolfComesDuringAFight) {
+  start({{"howl", "BUFF-0,SUMMON_WOLF"}, {"spirit", "BUFF-0,SUMMON_SPIRIT_WOLF"}},
+        {{"petwolf12"}, {"spiritwolf"}});
+  addSkill("howl");
+  fightDummyAt({3, 0});
+  buffSelf("spirit");
+  buffSelf("howl");
+  EXPECT_EQ(statusLog().back(), "You cannot summon a wolf while in combat.");
+  EXPECT_EQ(getPetName(), "spirit wolf");
+  EXPECT_TRUE(isMobInCombat(petId()) && hasBuff("spiritwolfrot", petId()));
+}
+
+TEST_F(Pets, TheBooksWolfMatchesTheReaderAndLeavesEarlierPetsBehind) {
+  start({}, {{"petwolf12"}});
+  for (const auto& [level, power] : {std::pair{1, 25}, {3, 30}, {12, 100}}) {
+    setStat("level", level);
+    summonWolf_b();
+    EXPECT_EQ(getStat("pet_power"), power);
+  }
+  EXPECT_EQ(placedMobsIn(1).size(), 3U);
+}
+
+TEST_F(Pets, OnlyWhatLivedAndMovedCanBeRaised) {
+  start({{"raise", "BUFF-0,RAISE_SKELETON"}},
+        {{.id = "boar", .speed = 10, .type = "beast"}, {.id = "ghoul", .speed = 10, .group = "undead"}});
+  addSkill("raise");
+  for (const char* monster : {"dummy", "boar", "ghoul", ""}) {
+    setDungeonSpecial({.at = kArenaCentre, .special = kCorpseImage, .monster_id = monster});
+  }
+  buffSelf("raise");
+  EXPECT_EQ(timesLogged("This skeleton cannot be raised."), 2);
+  EXPECT_EQ(getPetName(), "skeletal boar");
+  EXPECT_EQ(getStatString("pet_icon"), "skeleton_beast.png");
+  EXPECT_EQ(areaSpecials().size(), 3U);
+}
+
+TEST_F(Pets, ACharmIsLikelierOnTheWoundedAndTheWeakMinded) {
+  start({{"charm", "CHARM"}}, {{.id = "sage", .resistance = "MIND-20"}});
+  addSkill("charm");
+  game.dng_power = 50;
+  const struct {
+    std::string_view monster;
+    int health;
+    bool boss;
+    int chance;
+  } cases[] = {{"dummy", 1000, false, 5}, {"dummy", 100, false, 85}, {"sage", 100, false, 65}, {"dummy", 10, true, 3}};
+  for (const auto& target : cases) {
+    const CombatantId mob = placeMob(target.monster, {5, 5});
+    setMobHealth(mob, target.health);
+    setStat("bigbad", target.boss ? mob : kNobody);
+    scriptRolls({target.chance + 1, target.chance});
+    castCharm(kPlayer, mob, "charm");
+    EXPECT_FALSE(isPet(mob)) << target.chance;
+    castCharm(kPlayer, mob, "charm");
+    EXPECT_TRUE(isPet(mob)) << target.chance;
+    EXPECT_EQ(combatant(mob).pos, game.adventurer);
+  }
+}
+
+}  // namespace
+}  // namespace hollowmere
