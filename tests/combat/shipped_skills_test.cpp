@@ -15,8 +15,8 @@
 #include "shell/store/stats.h"
 #include "support/arena.h"
 #include "support/game_test.h"
-#include "world/specials.h"
 #include "world/placed_mobs.h"
+#include "world/specials.h"
 
 namespace hollowmere {
 namespace {

@@ -25,7 +25,7 @@ constexpr const char* kClasses = R"(
     ('Mage', 'magic', '', 'mage', '', '', 3, 3),
     ('Priest', 'prayer', '', 'cleric', 'Cleric-1', '', 5, 2),
     ('Paladin', 'melee', 'prayer', 'warrior', 'Warrior-2, Cleric-1', 'Mage', 7, 1);
-  INSERT INTO dng_skills (id, name, skill_type, effect, icon)
+  INSERT OR REPLACE INTO dng_skills (id, name, skill_type, effect, icon)
     SELECT column1, column1, column2, column3, icon FROM dng_skills, (VALUES
       ('bash', 'melee', ''), ('smite', 'melee', ''), ('vow', 'base', ''),
       ('insight', 'magic', 'BUFF-9,XP_BONUS-10'), ('rot', 'prayer', 'DOT-1-1'))
@@ -88,8 +88,8 @@ TEST_F(Classes, AKillIsWorthMoreTheFurtherItOutranksThePlayer) {
     std::string_view monster;
     int level;
     int xp;
-  } kills[] = {{"l0", 0, 107}, {"l0", 1, 80},   {"l0", 2, 20},   {"l0", 3, 0},    {"l1", 0, 150},
-               {"l1", 1, 120}, {"l1", 2, 80},   {"l1", 3, 0},    {"l10", 4, 375}, {"l10", 6, 208},
+  } kills[] = {{"l0", 0, 107},  {"l0", 1, 80},   {"l0", 2, 20}, {"l0", 3, 0},    {"l1", 0, 150},
+               {"l1", 1, 120},  {"l1", 2, 80},   {"l1", 3, 0},  {"l10", 4, 375}, {"l10", 6, 208},
                {"l10", 8, 125}, {"l10", 13, 58}, {"l10", 30, 0}};
   for (const auto& kill : kills) {
     EXPECT_EQ(worth(kill.monster, kill.level), kill.xp) << kill.monster << " at " << kill.level;
@@ -142,6 +142,7 @@ TEST_F(Classes, BuffsEarnPointsEveryRoundAndMayAddABonus) {
 
 TEST_F(Classes, AClassRisesOneLevelPerAwardWithItsGainsAndSkills) {
   start();
+  setStat("con", 10);
   const int health = getHP();
   setStat("c_hp", health - 5);
   earnWith("quickstrike", 399);
@@ -149,7 +150,7 @@ TEST_F(Classes, AClassRisesOneLevelPerAwardWithItsGainsAndSkills) {
   earnWith("quickstrike", 1);
   EXPECT_EQ(getClassLevel("Warrior"), 1);
   EXPECT_THAT(statusLog(), Contains("You gain power as a Warrior"));
-  EXPECT_GE(getHP(), health + 7);
+  EXPECT_EQ(getHP(), health + 8);
   EXPECT_EQ(getStat("c_hp"), getHP() - 5);
   EXPECT_FALSE(hasSkill("bash"));
 
@@ -219,8 +220,10 @@ TEST_F(Classes, AGroupsAchievementComesWithItsFifthLevel) {
   hold("Priest", 3, 1);
   hold("Cleric", 0, 5000);
   checkForNewClassLevels();
+  wait(500);
   EXPECT_FALSE(showsText("Achievement"));
   checkForNewClassLevels();
+  wait(500);
   EXPECT_TRUE(showsText("Achievement"));
 }
 

@@ -37,8 +37,12 @@ TEST_F(Casting, AReadiedItemIsSpentByOneCastOnly) {
   start({{"ward", "BUFF-3"}, {"dart", "AUTOHIT"}, {"blast", "AOE-1"}});
   const std::function<void()> casts[] = {
       [] { magicCombat(kPlayer, kPlayer, "ward"); },
-      [] { queueGTAoE(kPlayer, {3, 3}, "blast"); },
-      [] { magicCombat(kPlayer, dummyAt({0, 3}), "dart"); },
+      [] {
+        queueGTAoE(kPlayer, {3, 3}, "blast");
+      },
+      [] {
+        magicCombat(kPlayer, dummyAt({0, 3}), "dart");
+      },
   };
   for (const auto& cast : casts) {
     const ItemId scroll = getPortalScroll();

@@ -1,4 +1,5 @@
-// A game with a few plain classes and monsters in place of the shipped ones, for the rules of magic.
+// A game with a few plain classes and monsters in place of the shipped ones, for the rules of
+// magic.
 #pragma once
 
 #include <fmt/format.h>
@@ -15,7 +16,7 @@
 #include "shell/store/level_cache.h"
 #include "shell/store/stats.h"
 #include "support/arena.h"
-#include "support/game_test.h"
+#include "support/fight_test.h"
 
 namespace hollowmere {
 
@@ -39,8 +40,11 @@ struct TestMonster {
   std::string resistance;
 };
 
-class MagicTest : public GameTest {
+class MagicTest : public FightTest {
  protected:
+  // The game begins in `start`, once the test has named its spells and monsters.
+  void SetUp() override {}
+
   // Every spell rolls 10 fire damage. The Mage teaches them all, so its level is their level.
   // Every monster has 1000 health and never attacks; "dummy" is always there.
   void start(std::initializer_list<TestSpell> spells,
@@ -79,9 +83,6 @@ class MagicTest : public GameTest {
     return found == buffs.end() ? Buff{} : *found;
   }
 
-  static int timesLogged(std::string_view line) {
-    return static_cast<int>(std::ranges::count(statusLog(), line));
-  }
   static int strikes() { return timesLogged("You automatically hit."); }
 
  private:
@@ -89,7 +90,8 @@ class MagicTest : public GameTest {
     return fmt::format(
         "INSERT OR REPLACE INTO dng_skills (id, name, effect, skill_type, delay, stamina, "
         "animation, sound, damage_type, min_damage, max_damage, icon, cast_icon) "
-        "SELECT '{0}', '{0}', '{1}', '{2}', {3}, {4}, '{5}', '{6}', 'FIRE', 10, 10, icon, cast_icon "
+        "SELECT '{0}', '{0}', '{1}', '{2}', {3}, {4}, '{5}', '{6}', 'FIRE', 10, 10, icon, "
+        "cast_icon "
         "FROM dng_skills WHERE id='magicdart';"
         "INSERT INTO class_skills VALUES ('Mage', '{0}', 99);",
         spell.id, spell.effect, spell.type, spell.delay, spell.stamina, spell.animation,

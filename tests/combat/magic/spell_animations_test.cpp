@@ -45,8 +45,9 @@ TEST_F(SpellAnimations, EveryKindShowsAndThenLeavesNothingBehind) {
   const struct {
     std::string_view kind;
     std::size_t images;
-  } cases[] = {{"bolt", 1}, {"ranged", 1}, {"line", 1}, {"multiple", 1}, {"direct", 1},  {"cone", 9},
-               {"aoe", 25}, {"pbaoe", 24}, {"aoe2", 1}, {"buff", 1},     {"meleebuff", 1}, {"other", 0}};
+  } cases[] = {{"bolt", 1},   {"ranged", 1}, {"line", 1},      {"multiple", 1},
+               {"direct", 1}, {"cone", 9},   {"aoe", 25},      {"pbaoe", 24},
+               {"aoe2", 1},   {"buff", 1},   {"meleebuff", 1}, {"other", 0}};
   for (const auto& expected : cases) {
     castAnimation(expected.kind, {.icon = skillInfo("magicdart").cast_icon,
                                   .from = kArenaCentre,

@@ -104,7 +104,8 @@ TEST_F(Pets, AMinionGrowsWithItsSummonerAndReplacesTheLast) {
     int level;
     std::string_view monster;
     int power;
-  } cases[] = {{1, "minion7", 100}, {10, "minion7", 130}, {11, "minion11", 100}, {20, "minion16", 140}};
+  } cases[] = {
+      {1, "minion7", 100}, {10, "minion7", 130}, {11, "minion11", 100}, {20, "minion16", 140}};
   for (const auto& expected : cases) {
     setSpellLevel(expected.level);
     buffSelf("call");
@@ -137,8 +138,8 @@ TEST_F(Pets, TheBooksWolfMatchesTheReaderAndLeavesEarlierPetsBehind) {
 }
 
 TEST_F(Pets, OnlyWhatLivedAndMovedCanBeRaised) {
-  start({{"raise", "BUFF-0,RAISE_SKELETON"}},
-        {{.id = "boar", .speed = 10, .type = "beast"}, {.id = "ghoul", .speed = 10, .group = "undead"}});
+  start({{"raise", "BUFF-0,RAISE_SKELETON"}}, {{.id = "boar", .speed = 10, .type = "beast"},
+                                               {.id = "ghoul", .speed = 10, .group = "undead"}});
   addSkill("raise");
   for (const char* monster : {"dummy", "boar", "ghoul", ""}) {
     setDungeonSpecial({.at = kArenaCentre, .special = kCorpseImage, .monster_id = monster});
@@ -159,7 +160,10 @@ TEST_F(Pets, ACharmIsLikelierOnTheWoundedAndTheWeakMinded) {
     int health;
     bool boss;
     int chance;
-  } cases[] = {{"dummy", 1000, false, 5}, {"dummy", 100, false, 85}, {"sage", 100, false, 65}, {"dummy", 10, true, 3}};
+  } cases[] = {{"dummy", 1000, false, 5},
+               {"dummy", 100, false, 85},
+               {"sage", 100, false, 65},
+               {"dummy", 10, true, 3}};
   for (const auto& target : cases) {
     const CombatantId mob = placeMob(target.monster, {5, 5});
     setMobHealth(mob, target.health);
