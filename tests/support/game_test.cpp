@@ -6,10 +6,8 @@ namespace hollowmere {
 
 void GameTest::TearDown() {
   std::vector<std::string> problems = takeProblems();
-  // Not every image and sound is made yet. Once they are, a missing one must fail a test too.
-  std::erase_if(problems, [](const std::string& problem) {
-    return problem.ends_with(".png") || problem.ends_with(".mp3") || problem.ends_with(".wav");
-  });
+  // Not every image is drawn yet. Once they are, a missing one must fail a test too.
+  std::erase_if(problems, [](const std::string& problem) { return problem.ends_with(".png"); });
   EXPECT_THAT(problems, testing::IsEmpty());
 }
 

@@ -1,10 +1,31 @@
 #include "platform/sdl/speaker.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+
 namespace platform {
 namespace {
 
 constexpr int kChannels = 16;
 constexpr int kBufferFrames = 1024;
+
+// An MP3 file begins with some silence, which is all that a sound cut short would play.
+void dropLeadingSilence(Mix_Chunk& chunk) {
+  constexpr int kAudible = 64;
+  int channels = 1;
+  Mix_QuerySpec(nullptr, nullptr, &channels);
+  const std::span<const Sint16> samples(reinterpret_cast<const Sint16*>(chunk.abuf),
+                                        chunk.alen / sizeof(Sint16));
+  const auto start =
+      std::ranges::find_if(samples, [](Sint16 sample) { return std::abs(sample) > kAudible; });
+  if (start == samples.end()) return;
+  const auto frames = (start - samples.begin()) / channels;
+  const auto bytes = static_cast<Uint32>(frames * channels * 2);
+  chunk.alen -= bytes;
+  std::memmove(chunk.abuf, chunk.abuf + bytes, chunk.alen);
+}
 
 }  // namespace
 
@@ -26,7 +47,10 @@ bool Speaker::open() {
 void Speaker::play(const std::string& file, std::optional<int> milliseconds) {
   if (!open()) return;
   auto& chunk = chunks_[file];
-  if (!chunk) chunk.reset(Mix_LoadWAV(file.c_str()));
+  if (!chunk) {
+    chunk.reset(Mix_LoadWAV(file.c_str()));
+    if (chunk) dropLeadingSilence(*chunk);
+  }
   if (chunk) Mix_PlayChannelTimed(-1, chunk.get(), 0, milliseconds.value_or(-1));
 }
 
