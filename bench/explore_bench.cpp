@@ -59,16 +59,24 @@ void StepWithRoundAndCommit(benchmark::State& state) {
   GameHost host;
   host.startNewGame();
   std::vector<double> times;
+  int moves = 0;
+  std::size_t monsters = 0;
   Direction heading = Direction::Up;
   for ([[maybe_unused]] auto step : state) {
     if (times.size() % kStepsPerLevel == 0) enterFreshLevel(host);
     heading = nextHeading(heading);
+    const Pos from = game.adventurer;
     const Clock::time_point start = Clock::now();
     host.run([heading] { moveAdventurer(heading); });
     times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     state.SetIterationTime(times.back());
+    moves += game.adventurer == from ? 0 : 1;
+    monsters += game.lvl_mobs_index.size();
     keepWalking(host);
   }
+  using benchmark::Counter;
+  state.counters["moved"] = Counter(moves, Counter::kAvgIterations);
+  state.counters["monsters"] = Counter(static_cast<double>(monsters), Counter::kAvgIterations);
   std::ranges::sort(times);
   state.counters["median_ms"] = 1000 * times[times.size() / 2];
   state.counters["p99_ms"] = 1000 * times[times.size() * 99 / 100];
