@@ -92,6 +92,7 @@ TEST_F(TransitionTest, TheOldLevelIsWipedButForThePet) {
   AddItemToChest(townChest, kept);
   travel(1);
   const CombatantId pet = spawnMob("petwolf12", game.adventurer);
+  setStatString("pet_icon", "petwolf12.png");
   setStat("pet_id", pet);
   const ItemId lost = addHealingPotion();
   AddItemToChest(getDungeonChest({1, 1}), lost);
