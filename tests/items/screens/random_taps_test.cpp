@@ -1,12 +1,10 @@
 // A careless finger on the item screens: it taps whatever is there, leaves questions open, and now
 // and then a release arrives for a button of a screen long gone, or for none at all.
-#include <map>
 #include <set>
 
 #include "combat/skills/known_skills.h"
 #include "explore/modal_buttons.h"
 #include "items/loot/item_tables.h"
-#include "items/manastones.h"
 #include "items/runes.h"
 #include "items/screens/bag_screen.h"
 #include "items/screens/chest_screen.h"
@@ -15,9 +13,9 @@
 #include "items/screens/shop_buttons.h"
 #include "items/screens/store_screens.h"
 #include "items/screens/usable_screens.h"
-#include "items/trade/store.h"
 #include "screen/layers.h"
 #include "support/item_test.h"
+#include "support/save_checks.h"
 
 namespace hollowmere {
 namespace {
@@ -60,29 +58,6 @@ class RandomTapsTest : public ItemTest {
     run([&] { craft_buttons_event({.id = id}); });
   }
 
-  // A spent rune keeps its record; every other record is held exactly once.
-  static void expectEverythingInOnePlace() {
-    std::map<ItemId, int> holders;
-    for (const Row& row : db().query("SELECT item_id FROM inventory UNION ALL "
-                                     "SELECT item_id FROM character_slots UNION ALL "
-                                     "SELECT item_id FROM chest_items")) {
-      if (row.first().toInt() > kFist) ++holders[row.first().toInt()];
-    }
-    for (const StockKind kind : {StockKind::Combat, StockKind::Magic}) {
-      for (const ItemId item : storeStock(kind)) ++holders[item];
-    }
-    std::map<ItemId, int> records;
-    for (const Row& row : db().query("SELECT item_id, item_type FROM items WHERE item_id>1")) {
-      const ItemId item = row.integer("item_id");
-      if (row["item_type"] != Value(ItemType::Rune) || holders.contains(item)) records[item] = 1;
-    }
-    ASSERT_EQ(holders, records);
-    ASSERT_EQ(getSQLCount("item_effects", "item_id NOT IN (SELECT item_id FROM items)"), 0);
-    ASSERT_NE(itemInSlot(Slot::RightHand), kNoItem);
-    ASSERT_GE(getStat64("gold"), 0);
-    for (const Manastone& stone : manastones()) ASSERT_GE(stone.owned(), 0);
-  }
-
   std::set<std::string> wordsTapped() const {
     std::set<std::string> words;
     for (const std::string& id : tapped_) words.insert(id.substr(0, id.find('-')));
@@ -108,7 +83,7 @@ TEST_F(RandomTapsTest, EveryItemStaysInExactlyOnePlace) {
     } else {
       tapSomething();
     }
-    expectEverythingInOnePlace();
+    EXPECT_THAT(itemFaults(), testing::IsEmpty());
   }
   EXPECT_THAT(wordsTapped(), testing::IsSupersetOf({"bag", "equip", "iequip", "itrash", "unequip",
                                                     "switchweapon", "runeapply", "complete",
