@@ -54,11 +54,15 @@ Pos offsetFromPlayer(int column, int row) {
   return {column - game.grid_adv_x, row - game.grid_adv_y};
 }
 
+bool isSpaceEmpty(Pos cell) {
+  return canMobMove(cell);
+}
+
 std::optional<Pos> rushLanding(Pos target) {
   for (const RushPath& path : kRushPaths) {
     if (game.adventurer + path.target != target) continue;
     for (const Pos landing : path.landings) {
-      if (canMobMove(game.adventurer + landing)) return game.adventurer + landing;
+      if (isSpaceEmpty(game.adventurer + landing)) return game.adventurer + landing;
     }
   }
   return std::nullopt;

@@ -10,6 +10,7 @@
 #include "combat/fight/melee.h"
 #include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
+#include "combat/magic/pets.h"
 #include "explore/events/traps.h"
 #include "explore/fog.h"
 #include "explore/position.h"
@@ -119,7 +120,7 @@ bool moveMob(CombatantId id, Pos cell) {
   CombatRecord* mob = findCombatant(id);
   if (mob == nullptr || !canMobMove(cell)) return false;
   mob->pos = cell;
-  if (getDistance(cell) < 2 && hasBuffEffect("GUARD")) {
+  if (getDistance(cell) < 2 && !isPet(id) && hasBuffEffect("GUARD")) {
     animatePCMeleeAttack(getButtonFromID(id));
     meleeAttack(kCounterStrikeDelay, kPlayer, id, "guardattack");
   }

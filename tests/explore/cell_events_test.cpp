@@ -2,6 +2,7 @@
 
 #include "combat/fight/combatants.h"
 #include "combat/fight/vitals.h"
+#include "combat/magic/teleports.h"
 #include "explore/events/travel.h"
 #include "explore/explore_fixture.h"
 #include "screen/layers.h"
@@ -57,6 +58,36 @@ TEST_F(CellEventTest, WithNoEntranceRecordedTheWayUpLeadsToTheStartCell) {
   agree();
   EXPECT_EQ(game.current_area, kStartArea);
   EXPECT_EQ(game.adventurer, kStartCell);
+}
+
+TEST_F(CellEventTest, ALadderAndAPortalEachLeadOneLevelDown) {
+  startInArena();
+  for (const std::string_view way : {"TD", "PORTAL"}) {
+    const AreaId from = game.current_area;
+    restOn(way);
+    agree();
+    EXPECT_EQ(game.current_area, from + 1) << way;
+    EXPECT_FALSE(game.modal);
+  }
+}
+
+TEST_F(CellEventTest, TheTownPortalLeadsBackToWhereItWasOpenedOrNowhere) {
+  startNewGame();
+  restOn("townportal");
+  agree();
+  EXPECT_EQ(timesLogged("The portal went nowhere."), 1);
+
+  enterArena({.depth = 3});
+  tapPad(Direction::Up);
+  const Pos openedAt = game.adventurer;
+  TeleportToTown();
+  settle();
+  restOn("townportal");
+  agree();
+  EXPECT_EQ(game.current_area, 3);
+  EXPECT_EQ(game.adventurer, openedAt);
+  EXPECT_EQ(game.grid_maxX, kArenaSize);
+  EXPECT_FALSE(game.modal);
 }
 
 TEST_F(CellEventTest, TheDeeperEntranceGoesByLevelAndDifficulty) {

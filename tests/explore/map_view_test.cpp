@@ -10,6 +10,7 @@
 #include "explore/view/map_images.h"
 #include "explore/view/tiles.h"
 #include "screen/play/toggles.h"
+#include "shell/helpers/widgets.h"
 #include "world/chests.h"
 #include "world/grid.h"
 
@@ -89,6 +90,11 @@ TEST_F(MapViewTest, CellCodesPickTheirTilesAndSprites) {
     EXPECT_EQ(tiles.tile, cell.tile);
     EXPECT_EQ(spriteOf({5, 5}).value_or(Sprite{}).tile, cell.sprite);
   }
+}
+
+TEST_F(MapViewTest, EveryTileOfTheTablesIsShipped) {
+  launchAndSettle();
+  for (const std::string& path : allTilePaths()) EXPECT_TRUE(fileExists(path)) << path;
 }
 
 TEST_F(MapViewTest, AutotilesFollowTheirNeighboursAndCountTheEdgeAsTheirOwn) {

@@ -85,6 +85,12 @@ TEST_F(WanderingTest, StealthAndFeignedDeathHideThePlayer) {
 
 TEST_F(WanderingTest, AStepNextToAGuardingPlayerDrawsTheCounterStrike) {
   setBuff("t_guard", 50);
+  const CombatantId pet = placeMob("t_sentry", near(-2, 0));
+  setStat("pet_id", pet);
+  moveMob(pet, near(-1, 0));
+  EXPECT_FALSE(game.modal) << "the pet is never struck";
+  setStat("pet_id", 0);
+
   const CombatantId mob = placeMob("t_sentry", near(3, 0));
   moveMob(mob, near(2, 0));
   EXPECT_FALSE(game.modal);

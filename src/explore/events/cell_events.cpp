@@ -62,16 +62,22 @@ void goUp() {
 }
 
 // The player can flee a fight downwards, but never upwards.
-void CheckStairs() {
+void CheckStairsCombat() {
   const std::string_view code = mapXY(game.adventurer);
   if (code.starts_with("SD")) {
     askYesNo("Stairs Down", "Do you want to climb down?", goDown);
-  } else if (code.starts_with("SU") && game.combat == 0) {
-    askYesNo("Stairs Up", "Do you want to climb up?", goUp);
   } else if (code == "TD") {
     askYesNo("Ladder Down", "Do you want to climb down?", goDown);
   } else if (code == "PORTAL") {
     askYesNo("Portal", "Do you want to enter the swirling mists?", goDown);
+  }
+}
+
+void CheckStairs() {
+  if (mapXY(game.adventurer).starts_with("SU")) {
+    askYesNo("Stairs Up", "Do you want to climb up?", goUp);
+  } else {
+    CheckStairsCombat();
   }
 }
 
@@ -124,7 +130,7 @@ void moveCheck() {
     CheckSpecial();
     CheckExit();
   } else {
-    CheckStairs();
+    CheckStairsCombat();
   }
   CheckChests();
   if (CheckNearbyMobs()) refreshDungeonMobs();

@@ -75,6 +75,18 @@ bool isTerrain(Pos cell, std::initializer_list<std::string_view> codes) {
   return !onGrid(cell) || std::ranges::count(codes, mapXY(cell)) > 0;
 }
 
+bool roadXY(Pos cell) {
+  return isTerrain(cell, {"ROAD"});
+}
+
+bool hillXY(Pos cell) {
+  return isTerrain(cell, {"HILL", "HM", "HT"});
+}
+
+bool waterXY(Pos cell) {
+  return isTerrain(cell, {"WATER"});
+}
+
 std::string_view pickTile(std::span<const Rule> rules, Pos cell, bool (*passes)(Pos)) {
   const auto sidePasses = [&](Direction side) {
     return side == Rest || passes(cell + stepOf(side));
@@ -86,17 +98,15 @@ std::string_view pickTile(std::span<const Rule> rules, Pos cell, bool (*passes)(
 }  // namespace
 
 std::string_view getRoad(Pos cell) {
-  return pickTile(kRoadRules, cell, [](Pos side) { return isTerrain(side, {"ROAD"}); });
+  return pickTile(kRoadRules, cell, roadXY);
 }
 
 std::string_view getHill(Pos cell) {
-  return pickTile(kHillRules, cell, [](Pos side) {
-    return !isTerrain(side, {"HILL", "HM", "HT"});
-  });
+  return pickTile(kHillRules, cell, [](Pos side) { return !hillXY(side); });
 }
 
 std::string_view getWater(Pos cell) {
-  return pickTile(kWaterRules, cell, [](Pos side) { return !isTerrain(side, {"WATER"}); });
+  return pickTile(kWaterRules, cell, [](Pos side) { return !waterXY(side); });
 }
 
 std::vector<std::string_view> allAutotiles() {

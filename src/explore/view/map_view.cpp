@@ -76,12 +76,14 @@ void clearDungeonMobs() {
   game.DungeonMobs.setPosition({});
 }
 
-void scroll(Direction direction) {
+// The layers move against the player's step.
+Point shiftOf(Direction direction) {
   const Pos step = stepOf(direction);
-  const Point shift{-step.x * game.grid_lengthx, -step.y * game.grid_lengthy};
-  game.map_view.offset = game.map_view.offset + shift;
-  game.DungeonDraw.setPosition(game.map_view.offset);
-  game.DungeonMobs.moveBy(shift);
+  return {-step.x * game.grid_lengthx, -step.y * game.grid_lengthy};
+}
+
+void moveMapMobs(Direction direction) {
+  game.DungeonMobs.moveBy(shiftOf(direction));
 }
 
 }  // namespace
@@ -133,7 +135,9 @@ void refreshDungeonMobs() {
 }
 
 void moveMap(Direction direction) {
-  scroll(direction);
+  game.map_view.offset = game.map_view.offset + shiftOf(direction);
+  game.DungeonDraw.setPosition(game.map_view.offset);
+  moveMapMobs(direction);
   const bool revealed = revealFog();
   if (game.is_android) saveNextFogColumn();
   if (revealed) {

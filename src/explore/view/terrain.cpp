@@ -30,10 +30,13 @@ void DrawWall(Node group, const AreaInfo& area, Pos cell) {
   if (mapXY(cell) == "W") DrawTile(group, area.wall, cell, kWallFrame);
 }
 
+void drawGrass(Node group, const AreaInfo& area, Pos cell) {
+  DrawTile(group, area.ground, cell, cell.y == 1 ? kTopRowGrassFrame : ImageFrame{});
+}
+
 void drawSquare(Node group, const AreaInfo& area, Pos cell) {
   const CellTiles tiles = tilesOf(cell, area.wall);
-  if (tiles.grass)
-    DrawTile(group, area.ground, cell, cell.y == 1 ? kTopRowGrassFrame : ImageFrame{});
+  if (tiles.grass) drawGrass(group, area, cell);
   if (!tiles.tile.empty()) DrawTile(group, tiles.tile, cell);
 }
 
