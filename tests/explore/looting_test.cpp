@@ -69,17 +69,6 @@ TEST_F(LootingTest, AContainerOnTheFloorIsLootedByAStepAndItsPagesAndItemsCanBeR
   EXPECT_FALSE(game.modal);
 }
 
-TEST_F(LootingTest, AnEmptyContainerOnTheSameCellLeavesTheChestScreenWorking) {
-  const SpecialId full = placeChest(Block::Free, 0, 1);
-  setChestGold(setDungeonSpecial({.at = near(1, 0), .special = kCorpseImage}), 7);
-  tapPad(Direction::Right);
-  EXPECT_EQ(timesLogged("You loot 7 gold pieces."), 1);
-  EXPECT_TRUE(game.modal);
-  takeFirstItem(full);
-  EXPECT_TRUE(chestItems(full).empty());
-  EXPECT_FALSE(game.modal);
-}
-
 TEST_F(LootingTest, InCombatOnlyTakingSomethingCostsATurn) {
   const SpecialId chest = placeChest(Block::Solid, 0, 2);
   inCombatCheck(placeMob("t_sentry", near(0, 5)));

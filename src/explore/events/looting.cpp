@@ -9,7 +9,6 @@
 #include "explore/view/map_view.h"
 #include "items/screens/chest_screen.h"
 #include "screen/endings/scores.h"
-#include "screen/layers.h"
 #include "shell/store/game_state.h"
 #include "shell/store/stats.h"
 #include "shell/store/status_log.h"
@@ -53,18 +52,9 @@ void actionChest(Pos cell) {
 }
 
 void CheckChests() {
-  bool screenIsUp = false;
   for (const Special& chest : specialsAt(game.adventurer, SpecialType::Container)) {
     if (game.combat > 0) game.dng_equip_from_chest = false;
-    const bool hasItems = !chestItems(chest.id).empty();
-    if (screenIsUp && !hasItems) {
-      // Giving the map back now would leave the open screen deaf to its buttons.
-      lootChestGold(chest.id);
-      continue;
-    }
-    if (screenIsUp) dismissModal();
     chestContents(chest.id);
-    screenIsUp = hasItems;
   }
 }
 

@@ -12,7 +12,7 @@ bool isChest(Pos cell);
 // Opens that container. It costs no turn.
 void actionChest(Pos cell);
 
-// Loots every container on the player's cell. Of several that hold items, the last is shown.
+// Loots every container on the player's cell.
 void CheckChests();
 
 // Takes the gold and shows the items. With none left it gives the map back to the player, which in
