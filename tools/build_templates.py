@@ -53,7 +53,7 @@ KINDS = [
     Kind("qv2_startarea", (10, 9), range(1, 16), range(1, 16),
          r"road|farm|farmitem|misc|townportal|dungeon2?|tag_[a-z]+|graphic_\w+",
          r"tree|rock|mountain|mountain_hill|hill|hill_tree|water|well|block|shopblock|ruin_small"
-         r"|qv2b_\w+|town[34]_[a-z]+|graphicblock_\w+",
+         r"|house_[lr]|qv2b_\w+|town[234]_[a-z]+|graphicblock_\w+",
          walled=False),
 ]
 

@@ -126,9 +126,13 @@ int getMobGold(int level) {
   return coins;
 }
 
+void getMobChestContents(Filling corpse) {
+  corpse.add(rollOn(kLuckyFinds));
+}
+
 void addOrdinaryTreasure(Filling corpse) {
   setChestGold(corpse.chest, getMobGold(corpse.power));
-  if (chance(std::min(10 + corpse.power / 5, 25))) corpse.add(rollOn(kLuckyFinds));
+  if (chance(std::min(10 + corpse.power / 5, 25))) getMobChestContents(corpse);
 }
 
 // `kind` is "rune-" and the rune's name.

@@ -20,6 +20,7 @@
 #include "world/areas.h"
 #include "world/generation/driver.h"
 #include "world/grid.h"
+#include "world/placed_mobs.h"
 #include "world/spawning.h"
 
 namespace hollowmere {
@@ -49,6 +50,13 @@ Pos arrivalCell(int mod, LevelMode mode) {
   return mod == -1 ? getStairsLoc() : getDngStartLoc();
 }
 
+// Stairs down can land on a monster's spot, and a pack can spread onto stairs.
+void makeWayAt(AreaCell arrival) {
+  for (const PlacedMob& mob : placedMobsIn(arrival.level)) {
+    if (mob.at == arrival.at) movePlacedMob(mob.id, arrival.level, getTrapChuteStart());
+  }
+}
+
 void d_qv2_createNewDungeonLevel(int mod, bool trap) {
   raiseStat("store_count", -1);
   clearLevelBuffs();
@@ -61,6 +69,7 @@ void d_qv2_createNewDungeonLevel(int mod, bool trap) {
   createRandomLevel(departure.level + mod, mode);
   reportNewLevel();
   const AreaCell arrival{game.current_area, arrivalCell(mod, mode)};
+  makeWayAt(arrival);
   SaveDungeonLevel();
 
   game.current_area = departure.level;

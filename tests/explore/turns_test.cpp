@@ -156,6 +156,7 @@ TEST_F(TurnTest, ARushWithNowhereToLandIsRefused) {
 
 TEST_F(TurnTest, ASpellActsOnlyOnATapOnAValidTarget) {
   startInArena();
+  seedRandom(1);  // Rolls on which neither spell fails.
   const CombatantId inRange = placeMob("t_post", near(3, 0));
   placeMob("t_post", near(-4, 0));
   placeMob("t_post", near(0, 2));

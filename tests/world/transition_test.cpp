@@ -1,5 +1,7 @@
 #include "world/transition.h"
 
+#include <fmt/format.h>
+
 #include "combat/fight/clock.h"
 #include "items/item_record.h"
 #include "items/loot/consumables.h"
@@ -65,6 +67,26 @@ TEST_F(TransitionTest, AFallEndsOnTheFloorAndAClimbOnTheStairsDown) {
   EXPECT_THAT(underfoot(), StartsWith("SD"));
 }
 
+TEST_F(TransitionTest, NoMonsterStandsWhereThePlayerArrives) {
+  // Every entrance has a monster's spot under its stairs.
+  for (int piece = 1; piece <= 10; ++piece) {
+    addResource(fmt::format("data/dng_e_{}.txt", piece),
+                "camp,8,8\ndng_entrance,8,8\nmark_1,8,7\nmark_3,8,9\n");
+  }
+  travel(5, /*trap=*/true);
+  for (int level = 0; level < 20; ++level) {
+    travel(1);
+    EXPECT_FALSE(hasPlacedMobAt(game.adventurer));
+  }
+}
+
+TEST_F(TransitionTest, ALaterDepartureTakesThePlaceOfOneThatIsStillAnnounced) {
+  run([] { qv2_createNewDungeonLevel(); });
+  wait(50);
+  travel(3, /*trap=*/true);
+  EXPECT_EQ(game.current_area, 3);
+}
+
 TEST_F(TransitionTest, FleeingDownwardsBlocksTheStairsFromTheSecondLevelOn) {
   const auto flee = [&] {
     run(startCombat);
@@ -96,10 +118,15 @@ TEST_F(TransitionTest, TheOldLevelIsWipedButForThePet) {
   setStat("pet_id", pet);
   const ItemId lost = addHealingPotion();
   AddItemToChest(getDungeonChest({1, 1}), lost);
+  const SpecialId raisedCorpse = getDungeonChest({2, 1}, {.fill = false});
+  AddItemToChest(raisedCorpse, addHealingPotion());
+  deleteSpecial(raisedCorpse);
 
   travel(1);
   EXPECT_EQ(findPlacedMob(pet).value().current_area, 2);
   EXPECT_EQ(itemInfo(lost).item_id, kNoItem);
+  EXPECT_EQ(getSQLCount("item_effects", "item_id=?", lost), 0);
+  EXPECT_THAT(chestItems(raisedCorpse), testing::IsEmpty());
   EXPECT_EQ(itemInfo(kept).item_id, kept);
   EXPECT_THAT(chestItems(townChest), testing::ElementsAre(kept));
   EXPECT_THAT(placedMobsIn(1), testing::IsEmpty());

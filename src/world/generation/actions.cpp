@@ -40,12 +40,16 @@ bool isRockOrFloor(Pos at) {
   return code == "X" || code == "F";
 }
 
-bool canTurn(const Hand& hand) {
+bool CanTurn(const Hand& hand) {
   return isRockOrFloor(beside(hand.diagonal));
 }
 
-bool canHaveDoor(const Hand& hand) {
-  return canTurn(hand) && isRockOrFloor(MoveXY(beside(hand.diagonal), hand.side(mark().facing)));
+bool CanDoor(const Hand& hand) {
+  return CanTurn(hand) && isRockOrFloor(MoveXY(beside(hand.diagonal), hand.side(mark().facing)));
+}
+
+bool CanDoorForward() {
+  return isRockOrFloor(mark().ahead(2));
 }
 
 bool stairsAreMissing() {
@@ -99,9 +103,9 @@ void turnTo(const Hand& hand) {
 }
 
 void turnWherePossible(bool tryLeft) {
-  if (tryLeft && canTurn(kLeft)) {
+  if (tryLeft && CanTurn(kLeft)) {
     turnTo(kLeft);
-  } else if (canTurn(kRight)) {
+  } else if (CanTurn(kRight)) {
     turnTo(kRight);
   } else {
     DoubleForward();
@@ -187,11 +191,11 @@ void Door() {
     return;
   }
   const int roll = Random(5);
-  if (roll == 1 && canHaveDoor(kLeft)) {
+  if (roll == 1 && CanDoor(kLeft)) {
     sideDoor(kLeft);
-  } else if (roll <= 2 && canHaveDoor(kRight)) {
+  } else if (roll <= 2 && CanDoor(kRight)) {
     sideDoor(kRight);
-  } else if (isRockOrFloor(mark().ahead(2))) {
+  } else if (CanDoorForward()) {
     DoorForward();
   } else if (stairsAreMissing()) {
     Stairs();
@@ -226,7 +230,7 @@ void DoubleForward() {
 }
 
 void TIntersection() {
-  if (!canTurn(kLeft) || !canTurn(kRight)) {
+  if (!CanTurn(kLeft) || !CanTurn(kRight)) {
     turnWherePossible(/*tryLeft=*/true);
     return;
   }
@@ -242,7 +246,7 @@ void TIntersection() {
 }
 
 void FourWayIntersection() {
-  if (!canTurn(kLeft) || !canTurn(kRight)) {
+  if (!CanTurn(kLeft) || !CanTurn(kRight)) {
     turnWherePossible(/*tryLeft=*/true);
     return;
   }

@@ -29,9 +29,6 @@ struct Band {
   int depth;
 };
 
-constexpr Band kWideBand{.halfWidth = 4, .depth = 10};
-constexpr Band kNarrowBand{.halfWidth = 3, .depth = 8};
-
 // What the token "special" may turn into.
 constexpr std::string_view kFeatures[] = {"statue2",   "alter2", "camp1_2", "alter4",
                                           "coffin",    "misc6",  "statue4", "statue3",
@@ -92,7 +89,7 @@ void placePiece(const std::string& name, int box) {
   queueExits(quarterTurns(anchor.facing));
 }
 
-bool canBuild(Band band) {
+bool bandIsRock(Band band) {
   const Mark mark = game.walk.mark;
   for (int depth = 1; depth <= band.depth; ++depth) {
     for (int across = -band.halfWidth; across <= band.halfWidth; ++across) {
@@ -100,6 +97,14 @@ bool canBuild(Band band) {
     }
   }
   return true;
+}
+
+bool canbuild9() {
+  return bandIsRock({.halfWidth = 4, .depth = 10});
+}
+
+bool canbuild7() {
+  return bandIsRock({.halfWidth = 3, .depth = 8});
 }
 
 std::string pickWidePiece() {
@@ -121,9 +126,9 @@ void placeEntrancePiece() {
 }
 
 bool build9() {
-  if (canBuild(kWideBand) && !oneIn(3)) {
+  if (canbuild9() && !oneIn(3)) {
     placePiece(pickWidePiece(), kAreaBox);
-  } else if (canBuild(kNarrowBand)) {
+  } else if (canbuild7()) {
     placePiece(pickNarrowPiece(), kAreaBox);
   } else {
     return false;

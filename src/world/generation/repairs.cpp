@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,14 @@ bool standsBetweenWalls(Pos at, Heading across) {
   return isWall(MoveXY(at, across)) && isWall(MoveXY(at, DirBehind(across)));
 }
 
+// The cell that this check asks to have repaired, if any is cut off. Each check aims at a later
+// cell, so that one hopeless cell does not use up all the repairs.
+std::optional<Pos> checkDng(std::size_t check) {
+  const std::vector<Pos> unreached = unreachedFrom(getDngStartLoc(), isCarved);
+  if (unreached.empty()) return std::nullopt;
+  return unreached[std::min(check, unreached.size()) - 1];
+}
+
 void fixDungeon(Pos at) {
   for (const Heading way : {Heading::West, Heading::East, Heading::North, Heading::South}) {
     if (mapXY(MoveXY(at, way)) == "W" && !isWall(MoveXY(at, way, 2))) {
@@ -72,10 +81,9 @@ void fixDungeon(Pos at) {
 
 bool DungeonFix() {
   for (std::size_t check = 1; check <= kMaxChecks; ++check) {
-    const std::vector<Pos> unreached = unreachedFrom(getDngStartLoc(), isCarved);
-    if (unreached.empty()) return true;
-    // Each repair aims at a later cell, so that one hopeless cell does not use them all up.
-    fixDungeon(unreached[std::min(check, unreached.size()) - 1]);
+    const std::optional<Pos> cutOff = checkDng(check);
+    if (!cutOff) return true;
+    fixDungeon(*cutOff);
   }
   return false;
 }

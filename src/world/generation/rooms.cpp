@@ -132,73 +132,88 @@ void carveCell(const Room& room, const DoorPlan& doors, int row, int column) {
   if (farEdge && rightEdge) CreateWall(at, DirAheadRight(facing));
 }
 
-// Returns the cells that became the room's, in reading order.
-std::vector<Pos> carve(const Room& room, const DoorPlan& doors) {
-  std::vector<Pos> floor;
+void carve(const Room& room, const DoorPlan& doors) {
   for (int row = 0; row < room.length; ++row) {
-    for (int column = 0; column < room.width; ++column) {
-      carveCell(room, doors, row, column);
-      const Pos at = room.cell(row, column);
-      if (mapXY(at) == room.code) floor.push_back(at);
-    }
+    for (int column = 0; column < room.width; ++column) carveCell(room, doors, row, column);
   }
-  std::ranges::sort(floor, {}, [](Pos at) { return std::pair(at.y, at.x); });
-  return floor;
 }
 
 bool nodoorsaround(Pos at) {
   return std::ranges::none_of(kFacings, [&](Heading way) { return mapXY(MoveXY(at, way)) == "D"; });
 }
 
-std::vector<Pos> awayFromDoors(std::vector<Pos> floor) {
-  std::erase_if(floor, [](Pos at) { return !nodoorsaround(at); });
-  return floor;
+enum class Spaces { Any, AwayFromDoors };
+
+// The cells that became the room's, in reading order. What was carved before it keeps its code.
+std::vector<Pos> getRoomSpaces(const Room& room, Spaces wanted) {
+  std::vector<Pos> spaces;
+  for (int row = 0; row < room.length; ++row) {
+    for (int column = 0; column < room.width; ++column) {
+      const Pos at = room.cell(row, column);
+      if (mapXY(at) == room.code && (wanted == Spaces::Any || nodoorsaround(at))) {
+        spaces.push_back(at);
+      }
+    }
+  }
+  std::ranges::sort(spaces, {}, [](Pos at) { return std::pair(at.y, at.x); });
+  return spaces;
+}
+
+std::optional<Pos> pickSpace(const Room& room, Spaces wanted) {
+  const std::vector<Pos> spaces = getRoomSpaces(room, wanted);
+  if (spaces.empty()) return std::nullopt;
+  return pickOne(spaces);
 }
 
 bool RoomCanHaveTrap(Pos at) {
   return !SpecialExists(at, SpecialType::Container);
 }
 
-void getRoomChest(const std::vector<Pos>& floor) {
-  const std::vector<Pos> spaces = awayFromDoors(floor);
-  if (!spaces.empty()) getChest(pickOne(spaces));
+bool RoomCanHaveDressing(Pos at) {
+  return !SpecialExists(at);
 }
 
-void getRoomTrap(const std::vector<Pos>& floor) {
-  const Pos at = pickOne(floor);
-  if (RoomCanHaveTrap(at)) getTrap(at, SpotKind::RoomTrap);
+void getRoomMob(const Room& room) {
+  if (const std::optional<Pos> at = pickSpace(room, Spaces::Any)) getDungeonMob(*at);
 }
 
-void getRoomSpecial(const std::vector<Pos>& floor) {
-  const Pos at = pickOne(floor);
-  if (RoomCanHaveTrap(at)) getSpecialSquare(at);
+void getRoomChest(const Room& room) {
+  if (const std::optional<Pos> at = pickSpace(room, Spaces::AwayFromDoors)) getChest(*at);
 }
 
-void getRoomDressing(const std::vector<Pos>& floor) {
-  const std::vector<Pos> spaces = awayFromDoors(floor);
-  if (spaces.empty()) return;
-  const Pos at = pickOne(spaces);
+void getRoomTrap(const Room& room) {
+  const std::optional<Pos> at = pickSpace(room, Spaces::Any);
+  if (at && RoomCanHaveTrap(*at)) getTrap(*at, SpotKind::RoomTrap);
+}
+
+void getRoomSpecial(const Room& room) {
+  const std::optional<Pos> at = pickSpace(room, Spaces::Any);
+  if (at && RoomCanHaveTrap(*at)) getSpecialSquare(*at);
+}
+
+void getRoomDressing(const Room& room) {
+  const std::optional<Pos> at = pickSpace(room, Spaces::AwayFromDoors);
+  if (!at) return;
   const ObjectCode code = pickOne(dng_room_dressing);
-  if (!SpecialExists(at)) setDungeonObject(code, at);
+  if (RoomCanHaveDressing(*at)) setDungeonObject(code, *at);
 }
 
-void furnish(const std::vector<Pos>& floor) {
+void furnish(const Room& room) {
   RoomContents contents = rollOn(kRoomContents);
   if (contents.shrine) {
     contents.monster = oneIn(2);
     contents.chest = oneIn(2);
   }
-  if (floor.empty()) return;
-  if (contents.monster) getDungeonMob(pickOne(floor));
-  if (contents.chest) getRoomChest(floor);
-  if (contents.trap) getRoomTrap(floor);
-  if (contents.shrine) getRoomSpecial(floor);
+  if (contents.monster) getRoomMob(room);
+  if (contents.chest) getRoomChest(room);
+  if (contents.trap) getRoomTrap(room);
+  if (contents.shrine) getRoomSpecial(room);
 }
 
-void dress(const std::vector<Pos>& floor) {
+void dress(const Room& room) {
   if (Random(6) != 5) return;
-  getRoomDressing(floor);
-  if (Random(10) == 6) getRoomDressing(floor);
+  getRoomDressing(room);
+  if (Random(10) == 6) getRoomDressing(room);
 }
 
 bool isArrivalRoom() {
@@ -211,9 +226,9 @@ void MakeRoom(int size) {
   ++game.walk.dungeon_rooms;
   MarkForward();
   const Room room = layOutRoom(size);
-  const std::vector<Pos> floor = carve(room, planDoors(room));
-  if (!isArrivalRoom()) furnish(floor);
-  dress(floor);
+  carve(room, planDoors(room));
+  if (!isArrivalRoom()) furnish(room);
+  dress(room);
   endRun();
 }
 

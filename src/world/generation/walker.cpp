@@ -54,8 +54,8 @@ void openWithStairs() {
 void meetObstacle() {
   const Mark mark = game.walk.mark;
   if (mapXY(mark.ahead()) == "W" && mapXY(mark.ahead(2), "W") != "W") {
-    ForceMarkForward();
     setMapXY(mark.ahead(), oneIn(2) ? "F" : "D", /*force=*/true);
+    ForceMarkForward();
     setMapWalls({DirLeft, DirRight});
   } else {
     setMapWalls({DirAheadLeft, DirAheadRight});
