@@ -79,7 +79,10 @@ TEST_F(WalkerTest, DrawsEachActionAheadOfTheMark) {
        {"~~#", "~~>"},
        {7, 25, 200, 1},
        {"~#.#~", "~#>#~", "~#.#~", "~~.~~"}},
-      {"and it spares a portal", {"", "~~O"}, {7, 25, 200, 1}, {"~~~~~", "~#O#~", "~#.#~", "~~.~~"}},
+      {"and it spares a portal",
+       {"", "~~O"},
+       {7, 25, 200, 1},
+       {"~~~~~", "~#O#~", "~#.#~", "~~.~~"}},
   };
   for (const auto& action : cases) {
     SCOPED_TRACE(action.name);
