@@ -5,10 +5,7 @@
 namespace hollowmere {
 
 void GameTest::TearDown() {
-  std::vector<std::string> problems = takeProblems();
-  // Not every image is drawn yet. Once they are, a missing one must fail a test too.
-  std::erase_if(problems, [](const std::string& problem) { return problem.ends_with(".png"); });
-  EXPECT_THAT(problems, testing::IsEmpty());
+  EXPECT_THAT(takeProblems(), testing::IsEmpty());
 }
 
 void GameTest::addContent(const std::string& sql) {

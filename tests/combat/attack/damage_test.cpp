@@ -98,7 +98,7 @@ TEST_F(DamageTest, ABlazeFeedsOnFiresAndABowBringsItsOwnDamage) {
   EXPECT_EQ(damageOf(kPlayer, mob, skill("BLAZE"), {10, 99}), 13);
   EXPECT_EQ(buffsOf(mob).size(), 1U);
 
-  AddItemToSlot(Slot::LeftHand, addRangedWeapon("Bow", itemInfo(kFist).icon, 20, 20, 9, 0, 0));
+  AddItemToSlot(Slot::LeftHand, addRangedWeapon("Bow", "bowlong0.png", 20, 20, 9, 0, 0));
   setStat("damage_bonus", 3);
   const SkillId shot = skill("RANGED", "skill_type = 'ranged', min_damage = 5, max_damage = 5");
   EXPECT_EQ(getAttackDamage({kPlayer, mob, shot}, 10), 27);
