@@ -1,0 +1,92 @@
+#include "soak/checks.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "combat/magic/pets.h"
+#include "shell/store/map_rows.h"
+#include "shell/store/player_row.h"
+#include "shell/store/stats.h"
+#include "shell/store/visit.h"
+#include "soak/fault.h"
+#include "soak/staging.h"
+#include "support/save_checks.h"
+#include "world/placed_mobs.h"
+
+namespace hollowmere::soak {
+namespace {
+
+// How the traces begin that the game prints when it works around damage.
+constexpr std::string_view kRepairTraces[] = {"Error", "ERROR", "Delete Level", "A=", "Missing"};
+
+int countRows(std::string_view table) {
+  return db().hasTable(table) ? getSQLCount(table) : 0;
+}
+
+// Rebuilds the map in memory from the save, which must change nothing.
+void checkSaveMatchesPlay() {
+  const PlayerRow saved = readPlayerRow();
+  require(saved.cell == game.adventurer && saved.current_area == game.current_area,
+          "the save has the player elsewhere");
+  require(saved.combat == game.combat, "the save has another combat tick");
+  const MapGrid inPlay = game.DungeonMap;
+  GetDungeonLevel();
+  require(game.DungeonMap == inPlay, "the save has another map");
+}
+
+void checkFate(const Testimony& testimony) {
+  if (testimony.character == 0) return;
+  if (!testimony.alive) {
+    require(!isGameSaved() || characterMark() != testimony.character, "a dead character is back");
+  } else if (isGameSaved()) {
+    require(characterMark() == testimony.character, "the save holds another character");
+    require(countRows("status_messages") >= testimony.logLength, "the save has lost progress");
+  } else {
+    require(countRows("dng_scores") > testimony.scores, "a character is gone without a death");
+  }
+}
+
+}  // namespace
+
+void checkNoComplaints(GameHost& host) {
+  require(host.isRunning(), host.fatalError());
+  requireNone(host.takeProblems());
+  for (const std::string& trace : host.takeTraces()) {
+    const auto begins = [&](std::string_view start) { return trace.starts_with(start); };
+    require(std::ranges::none_of(kRepairTraces, begins), "the game traced: " + trace);
+  }
+}
+
+void checkSave() {
+  if (!db().hasTable("area_data") || !isGameSaved()) return;
+  require(!game.pc_is_dead, "a dead character has a saved game");
+  require(getStat("c_hp") > 0, "the saved character has no health left");
+  require(!hasPet() || findPlacedMob(petId()), "the pet has no row");
+  requireNone(itemFaults());
+  requireNone(mapFaults());
+  if (isVisiting()) checkSaveMatchesPlay();
+}
+
+std::optional<Testimony> testify() {
+  if (!game.area_loaded && !game.pc_is_dead) return std::nullopt;
+  return Testimony{.character = characterMark(),
+               .alive = !game.pc_is_dead,
+               .logLength = countRows("status_messages"),
+               .scores = countRows("dng_scores")};
+}
+
+void launchAfterKill(GameHost& host, const Testimony& testimony) {
+  host.launch();
+  checkNoComplaints(host);
+  const std::string integrity = db().value("PRAGMA integrity_check").toText();
+  require(integrity == "ok", "integrity check: " + integrity);
+  checkSave();
+  checkFate(testimony);
+
+  while (host.texts().empty() && host.runNextTimer()) continue;
+  require(!host.showsText("Error"), "the launch shows: " + host.screenText());
+  checkNoComplaints(host);
+}
+
+}  // namespace hollowmere::soak
