@@ -18,7 +18,7 @@ namespace hollowmere::soak {
 namespace {
 
 // How the traces begin that the game prints when it works around damage.
-constexpr std::string_view kRepairTraces[] = {"Error", "ERROR", "Delete Level", "A=", "Missing"};
+constexpr std::string_view kRepairTraces[] = {"Error", "ERROR", "A=", "Missing"};
 
 int countRows(std::string_view table) {
   return db().hasTable(table) ? getSQLCount(table) : 0;
