@@ -28,7 +28,6 @@ constexpr int kPointsForAreas = 15;
 constexpr int kBoltTimePerCell = 75;
 constexpr int kAreaLandingTime = 350;
 constexpr int kEarthquakeLandingTime = 150;
-constexpr int kPauseBeforeSave = 50;
 
 int radiusOf(const Effects& effects) {
   for (const std::string_view name : {"AOE", "PBAOE"}) {
@@ -81,7 +80,8 @@ void castAOE(CombatantId caster, Pos centre, std::string_view skill) {
     if (!isVisiting()) return;
     if (scarTerrain(cell, effects)) terrainChanged = true;
   }
-  if (terrainChanged) afterDuringVisit(kPauseBeforeSave, SaveDungeonLevel);
+  // At once: whoever steps into a breach must not be saved inside the wall.
+  if (terrainChanged) SaveDungeonLevel();
   nextAttacker();
 }
 

@@ -199,13 +199,13 @@ TEST_F(AreaSpells, OnlyThePlayersPointBlankSpellSparesThePlayerAndThePet) {
   EXPECT_FALSE(game.modal);
 }
 
-TEST_F(AreaSpells, BrokenWallsAndCharredGroundAreSaved) {
+TEST_F(AreaSpells, BrokenWallsAndCharredGroundAreSavedAtOnce) {
   start({{"meteor", "AOE-1,DESTROYWALLS-100,CHARLAND-100"}});
   setCell({1, 1}, "W-1-0");
   setCell({2, 1}, "D-1-0");
   setCell({3, 1}, "W-1-0");
   queueGTAoE(kPlayer, {1, 1}, "meteor");
-  settle();
+  while (mapXY({1, 1}) == "W") ASSERT_TRUE(runNextTimer());
   killAndRelaunch();
   EXPECT_EQ(mapXY({1, 1}), "CHARRED");
   EXPECT_EQ(blockXY({2, 1}), Block::Free);
