@@ -71,9 +71,9 @@ void checkSave() {
 std::optional<Testimony> testify() {
   if (!game.area_loaded && !game.pc_is_dead) return std::nullopt;
   return Testimony{.character = characterMark(),
-               .alive = !game.pc_is_dead,
-               .logLength = countRows("status_messages"),
-               .scores = countRows("dng_scores")};
+                   .alive = !game.pc_is_dead,
+                   .logLength = countRows("status_messages"),
+                   .scores = countRows("dng_scores")};
 }
 
 void launchAfterKill(GameHost& host, const Testimony& testimony) {

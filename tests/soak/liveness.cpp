@@ -10,13 +10,14 @@ namespace hollowmere::soak {
 namespace {
 
 constexpr double kPatience = 120'000;  // In milliseconds of the game's clock.
+constexpr double kSlideTime = 200;
 constexpr int kMostTaps = 60;
 
 // The first of these that is on the screen is taken.
 constexpr std::string_view kWaysOut[] = {
-    "alert-NO",  "alert-OK",     "service_done", "exit",      "modal_done_chest", "modal_done",
-    "cancel",    "idenify_done", "resume_a",     "pc_win",    "game_over",        "start_dungeon",
-    "after_race", "after_class", "new_dungeon"};
+    "alert-NO",   "alert-OK",      "service_done", "exit",        "modal_done_chest",
+    "modal_done", "cancel",        "idenify_done", "resume_a",    "pc_win",
+    "game_over",  "start_dungeon", "after_race",   "after_class", "new_dungeon"};
 
 void returnToMap(GameHost& host, Dice& dice) {
   for (int taps = 0; taps < kMostTaps; ++taps) {
@@ -25,6 +26,7 @@ void returnToMap(GameHost& host, Dice& dice) {
     if (buttons.empty()) return;
     const auto* way = std::ranges::find_first_of(kWaysOut, buttons, {}, {}, &platform::Shown::name);
     host.tapButton(way != std::end(kWaysOut) ? std::string(*way) : dice.pick(buttons).name);
+    host.wait(kSlideTime);
   }
   throw Fault("stuck: no way back to the map from: " + host.screenText());
 }
@@ -42,8 +44,10 @@ void checkFightGoesOn(GameHost& host, Dice& dice) {
 }  // namespace
 
 bool isMapReady() {
-  const bool inFlight = game.chain.visit == game.visit && game.chain.stepsInFlight > 0;
-  return isVisiting() && !game.modal && !game.pc_animating && !inFlight;
+  const CombatChain& chain = game.chain;
+  const bool chainRuns =
+      chain.visit == game.visit && (chain.stepsInFlight > 0 || chain.timerRunning);
+  return isVisiting() && !game.modal && !game.pc_animating && !chainRuns;
 }
 
 void awaitTurn(GameHost& host) {

@@ -96,6 +96,7 @@ void RandomPlayer::play(const Move& move) {
     tally_.add(Event::Character);
   }
   (this->*move.make)();
+  if (dice_.oneIn(2)) waitAnInstant();
   checkNoComplaints(host_);
   if (steps_ % kStepsPerSaveCheck == 0) checkSave();
   spotter_.look(tally_);
@@ -109,7 +110,8 @@ void RandomPlayer::describe(const Move& move) const {
   std::fflush(stdout);
 }
 
-// The bars at the foot are tapped less often, so that the longer chains of screens get to their ends.
+// The bars at the foot are tapped less often, so that the longer chains of screens get to their
+// ends.
 void RandomPlayer::tapButton() {
   const std::vector<platform::Shown> buttons = host_.buttons();
   if (buttons.empty()) return;
@@ -128,7 +130,8 @@ void RandomPlayer::tapPad() {
 }
 
 void RandomPlayer::tapPanelButton() {
-  constexpr std::string_view kButtons[] = {"ingamemenu", "character", "use", "use", "health_potion"};
+  constexpr std::string_view kButtons[] = {"ingamemenu", "character", "use", "use",
+                                           "health_potion"};
   tapPanel(host_, dice_.pick(kButtons));
 }
 

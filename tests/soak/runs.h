@@ -1,4 +1,5 @@
-// The runs that hollowmere-soak offers. Each prints what it found and returns true when all is well.
+// The runs that hollowmere-soak offers. Each prints what it found and returns true when all is
+// well.
 #pragma once
 
 namespace hollowmere::soak {

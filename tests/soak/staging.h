@@ -7,7 +7,8 @@
 
 namespace hollowmere::soak {
 
-// Gives a new character its mark, class levels, items and perhaps a pet, and sends it to some depth.
+// Gives a new character its mark, class levels, items and perhaps a pet, and sends it to some
+// depth.
 void stageCharacter(Dice& dice);
 // The number that tells one staged character from the next; 0 before the staging.
 int characterMark();
