@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs whichever of tools/packages.txt are missing, then builds a preset.
-# Usage: tools/build.sh PRESET [TARGET]
+# Usage: tools/build.sh PRESET [TARGET]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,4 +20,5 @@ if ((${#missing[@]})); then
 fi
 
 cmake --preset "$1" --log-level=WARNING >/dev/null
-cmake --build --preset "$1" --target "${2:-all}"
+targets=("${@:2}")
+cmake --build --preset "$1" --target "${targets[@]:-all}"
