@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "combat/attack/attack.h"
 #include "combat/fight/combatants.h"
 #include "combat/fight/melee.h"
 #include "explore/position.h"
+#include "figures.h"
 #include "shell/store/stats.h"
 #include "support/arena.h"
 #include "support/game_host.h"
@@ -19,27 +18,6 @@ namespace {
 
 constexpr int kEndlessHealth = 100'000'000;
 constexpr int kBystanders = 40;  // A level's worth of monsters, which every turn writes back.
-
-// Times single callbacks, and reports their median and the slowest in milliseconds.
-class CallbackTimes {
- public:
-  void measure(const auto& callback) {
-    const auto start = std::chrono::steady_clock::now();
-    callback();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    times_.push_back(took.count());
-  }
-
-  void report(benchmark::State& state) {
-    std::ranges::sort(times_);
-    state.counters["median_ms"] = times_[times_.size() / 2];
-    state.counters["p99_ms"] = times_[times_.size() * 99 / 100];
-    state.counters["slowest_ms"] = times_.back();
-  }
-
- private:
-  std::vector<double> times_;
-};
 
 // The first kinds from level 5 on that move and have abilities.
 std::vector<std::string> lineUp(std::size_t count) {
@@ -64,7 +42,7 @@ void enterAsChampion(GameHost& host) {
   });
 }
 
-// Wanted: a median of 0.3 ms or less.
+// With its effects, its log line and its commit.
 void OneAttack(benchmark::State& state) {
   GameHost host;
   enterAsChampion(host);
@@ -74,16 +52,16 @@ void OneAttack(benchmark::State& state) {
     inCombatCheck(mob);
     setMobHealth(mob, kEndlessHealth);
   });
-  CallbackTimes times;
+  Timings times;
   for ([[maybe_unused]] auto round : state) {
     game.combat += 10;
     game.combat_message = 0;
     times.measure([&] { host.run([&] { basicAttack(kPlayer, mob, ""); }); });
     host.settle();
   }
-  times.report(state);
+  noteTime("one attack, median", times.median(), 0.3);
 }
-BENCHMARK(OneAttack)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneAttack)->Iterations(5000)->Unit(benchmark::kMillisecond);
 
 // Puts a monster on every free cell around the player, and returns one of the eight.
 CombatantId surroundPlayer() {
@@ -99,19 +77,25 @@ CombatantId surroundPlayer() {
   return target;
 }
 
-// One iteration is a turn of the player and all that follows it, kills included. Wanted: no
-// callback over 4 ms.
+// One iteration is a turn of the player and all that follows it, kills included.
 void FightWithEightMonsters(benchmark::State& state) {
   GameHost host;
   enterAsChampion(host);
-  CallbackTimes times;
+  Timings times;
+  Timings pauses;
   for ([[maybe_unused]] auto turn : state) {
     CombatantId target = kNobody;
     host.run([&] { target = surroundPlayer(); });
     times.measure([&] { host.run([&] { meleeCombat(target, getButtonFromID(target)); }); });
-    while (game.modal && host.hasPendingTimers()) times.measure([&] { host.runNextTimer(); });
+    while (game.modal && host.hasPendingTimers()) {
+      pauses.measure([&] { host.rest(); });
+      times.measure([&] { host.runNextTimer(); });
+    }
   }
-  times.report(state);
+  noteTime("fight with eight monsters, slowest callback", times.slowest(), 4);
+  noteTime("  its slowest checkpoint, made while no timer is near", pauses.slowest());
+  state.counters["callbacks"] = static_cast<double>(times.count());
+  state.counters["wal_bytes"] = static_cast<double>(file_size(host.saveDir() / "data.db-wal"));
   state.counters["kills"] = getStat("kills");
 }
 BENCHMARK(FightWithEightMonsters)->Iterations(200)->Unit(benchmark::kMillisecond);

@@ -1,18 +1,22 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
-#include <vector>
 
 #include "combat/fight/clock.h"
 #include "combat/fight/roster.h"
 #include "explore/position.h"
 #include "explore/turns.h"
+#include "explore/view/map_view.h"
+#include "figures.h"
+#include "platform/device.h"
+#include "platform/sdl/painter.h"
 #include "screen/layers.h"
 #include "shell/helpers/random.h"
 #include "shell/launch/level_loading.h"
 #include "shell/store/level_cache.h"
 #include "shell/store/stats.h"
+#include "shell/store/status_log.h"
 #include "support/game_host.h"
 #include "world/grid.h"
 #include "world/placed_mobs.h"
@@ -53,44 +57,128 @@ Direction nextHeading(Direction heading) {
   return heading;
 }
 
-// The aim is 0.3 ms at the median and 2 ms at the 99th percentile.
-void StepWithRoundAndCommit(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  GameHost host;
-  host.startNewGame();
-  std::vector<double> times;
-  int moves = 0;
-  std::size_t monsters = 0;
-  Direction heading = Direction::Up;
-  for ([[maybe_unused]] auto step : state) {
-    if (times.size() % kStepsPerLevel == 0) enterFreshLevel(host);
-    heading = nextHeading(heading);
-    const Pos from = game.adventurer;
-    const Clock::time_point start = Clock::now();
-    host.run([heading] { moveAdventurer(heading); });
-    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    state.SetIterationTime(times.back());
-    moves += game.adventurer == from ? 0 : 1;
-    monsters += game.lvl_mobs_index.size();
-    keepWalking(host);
-  }
-  using benchmark::Counter;
-  state.counters["moved"] = Counter(moves, Counter::kAvgIterations);
-  state.counters["monsters"] = Counter(static_cast<double>(monsters), Counter::kAvgIterations);
-  std::ranges::sort(times);
-  state.counters["median_ms"] = 1000 * times[times.size() / 2];
-  state.counters["p99_ms"] = 1000 * times[times.size() * 99 / 100];
-}
-BENCHMARK(StepWithRoundAndCommit)->UseManualTime()->Iterations(6000)->Unit(benchmark::kMillisecond);
+// Walks on for ever, through one fresh level after another.
+class Walk {
+ public:
+  Walk() { host_.startNewGame(); }
 
-// The aim is 5 ms.
+  // Times one step with its round, its redraw work and its commit.
+  void step(Timings& times) {
+    if (steps_++ % kStepsPerLevel == 0) enterFreshLevel(host_);
+    heading_ = nextHeading(heading_);
+    const Pos from = game.adventurer;
+    times.measure([this] { host_.run([this] { moveAdventurer(heading_); }); });
+    moves_ += game.adventurer == from ? 0 : 1;
+    monsters_ += static_cast<double>(game.lvl_mobs_index.size());
+    keepWalking(host_);
+  }
+
+  // Shows that the steps were real ones, on levels full of monsters.
+  void describe(benchmark::State& state) const {
+    state.counters["moved"] = moves_ / steps_;
+    state.counters["monsters"] = monsters_ / steps_;
+  }
+
+ private:
+  GameHost host_;
+  Direction heading_ = Direction::Up;
+  int steps_ = 0;
+  double moves_ = 0;
+  double monsters_ = 0;
+};
+
+void StepWithRoundAndCommit(benchmark::State& state) {
+  Walk walk;
+  Timings times;
+  for ([[maybe_unused]] auto step : state) walk.step(times);
+  walk.describe(state);
+  noteTime("one step, median", times.median(), 0.3);
+  noteTime("one step, 99th percentile", times.percentile(99), 2);
+}
+BENCHMARK(StepWithRoundAndCommit)->Iterations(6000)->Unit(benchmark::kMillisecond);
+
+struct Stretch {
+  double meanTime = 0;
+  double meanHeap = 0;
+};
+
+Stretch walkStretch(Walk& walk) {
+  constexpr int kSteps = 10'000;
+  Timings times;
+  double heap = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    walk.step(times);
+    heap += static_cast<double>(mallinfo2().uordblks);
+  }
+  return {times.mean(), heap / kSteps};
+}
+
+// Compares the first ten thousand steps with those that follow the hundred thousandth.
+void LongWalk(benchmark::State& state) {
+  Walk walk;
+  const Stretch first = walkStretch(walk);
+  for ([[maybe_unused]] auto stretch : state) walkStretch(walk);
+  const Stretch last = walkStretch(walk);
+  walk.describe(state);
+  noteGrowth("cost of a step after 100,000", last.meanTime / first.meanTime, 10);
+  noteGrowth("memory in use after 100,000 steps", last.meanHeap / first.meanHeap, 10);
+}
+BENCHMARK(LongWalk)->Iterations(9)->Unit(benchmark::kMillisecond);
+
 void LoadAndDrawLevel(benchmark::State& state) {
   GameHost host;
   host.startNewGame();
-  enterFreshLevel(host);
-  for ([[maybe_unused]] auto load : state) host.run(finishLoadingLevel);
+  Timings times;
+  for ([[maybe_unused]] auto load : state) {
+    enterFreshLevel(host);
+    times.measure([&] { host.run(finishLoadingLevel); });
+  }
+  noteTime("loading and drawing a level, mean", times.mean(), 5);
 }
-BENCHMARK(LoadAndDrawLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAndDrawLevel)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A level that has been seen in full, with its minimap, its monsters and a full status log.
+void showFullDungeon(GameHost& host) {
+  enterFreshLevel(host);
+  host.run([] {
+    for (auto& column : game.DungeonFog) column.assign(column.size(), true);
+    revealArea();
+    for (int line = 0; line < 6; ++line) status("The skeleton archer hits you for 12 damage.");
+  });
+}
+
+// Frames of 640 x 960 pixels, drawn in software as the window draws them.
+class Frames {
+ public:
+  // The first frame makes the textures and is not timed.
+  void measure(Timings& times) {
+    const auto paint = [this] { painter_.paint(platform::device().scene); };
+    paint();
+    for (int frame = 0; frame < 20; ++frame) times.measure(paint);
+  }
+
+ private:
+  platform::SurfacePtr screen_{
+      SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGB888)};
+  platform::RendererPtr renderer_{SDL_CreateSoftwareRenderer(screen_.get())};
+  platform::Painter painter_{renderer_.get(), platform::device().files};
+};
+
+void FullDungeonFrame(benchmark::State& state) {
+  GameHost host;
+  host.startNewGame();
+  Frames frames;
+  Timings times;
+  for ([[maybe_unused]] auto level : state) {
+    showFullDungeon(host);
+    frames.measure(times);
+  }
+  state.counters["objects"] = static_cast<double>(host.displayObjectCount());
+  state.counters["images_on_screen"] = static_cast<double>(host.images().size());
+  state.counters["labels"] = static_cast<double>(host.texts().size());
+  noteTime("frame of a full dungeon at 640 x 960, mean", times.mean(), 4);
+}
+BENCHMARK(FullDungeonFrame)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hollowmere

@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "figures.h"
 #include "shell/store/map_rows.h"
 #include "support/game_host.h"
 #include "world/transition.h"
@@ -12,21 +11,20 @@ namespace {
 
 // Generating, populating and saving one level, with its commit. The modes take turns.
 void NewLevel(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   GameHost host;
-  if (!host.startNewGame()) state.SkipWithError("No game could be started");
+  host.startNewGame();
   const auto depth = static_cast<AreaId>(state.range(0));
-  int levels = 0;
-  std::chrono::duration<double, std::milli> worst{};
+  const platform::Callback makeLevel = [depth, levels = 0]() mutable {
+    createRandomLevel(depth, static_cast<LevelMode>(levels++ % 3));
+    SaveDungeonLevel();
+  };
+  Timings times;
   for ([[maybe_unused]] auto round : state) {
-    const Clock::time_point start = Clock::now();
-    host.run([&] {
-      createRandomLevel(depth, static_cast<LevelMode>(levels++ % 3));
-      SaveDungeonLevel();
-    });
-    worst = std::max<decltype(worst)>(worst, Clock::now() - start);
+    times.measure([&] { host.run(makeLevel); });
+    host.rest();
   }
-  state.counters["worst_ms"] = worst.count();
+  noteTime(fmt::format("new level at depth {}, mean", depth), times.mean(), 5);
+  noteTime(fmt::format("new level at depth {}, slowest", depth), times.slowest(), 50);
 }
 BENCHMARK(NewLevel)->Arg(1)->Arg(20)->Arg(51)->Iterations(1000)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,10 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMostCachedStatements = 1000;
+// Lengths of the write-ahead log, in pages of 4 KB. A checkpoint waits for the disk, so it is left
+// for a pause in play unless the log has reached its bound.
+constexpr int kLongLog = 1000;
+constexpr int kLongestLog = 4000;
 
 struct Statement {
   std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> handle{nullptr, sqlite3_finalize};
@@ -79,6 +83,7 @@ struct Database::Connection {
   StringMap<Statement> statements;
   std::vector<std::string> failures;
   std::string fatalError;
+  int logPages = 0;
 
   bool inTransaction() const { return sqlite3_get_autocommit(handle.get()) == 0; }
 
@@ -122,6 +127,23 @@ struct Database::Connection {
     sqlite3_reset(statement->handle.get());
     if (code != SQLITE_DONE) noteFatal(code);
   }
+
+  // This takes the place of SQLite's own checkpoints.
+  void watchLog() {
+    const auto noteLength = [](void* pages, sqlite3* /*handle*/, const char* /*name*/, int length) {
+      *static_cast<int*>(pages) = length;
+      return SQLITE_OK;
+    };
+    sqlite3_wal_hook(handle.get(), noteLength, &logPages);
+  }
+
+  void checkpointFrom(int pages) {
+    if (logPages < pages || inTransaction() || !fatalError.empty()) return;
+    // The write that starts the log afresh waits for the disk too, so an idle one is made now.
+    const int code = sqlite3_exec(handle.get(), "PRAGMA wal_checkpoint; PRAGMA user_version = 0",
+                                  nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) noteFatal(code);
+  }
 };
 
 Database::Database(const std::string& path, Access access)
@@ -140,7 +162,11 @@ Database::Database(const std::string& path, Access access)
                                      "BEGIN IMMEDIATE; SELECT count(*) FROM sqlite_master; COMMIT"
                                    : "SELECT count(*) FROM sqlite_master";
   if (code == SQLITE_OK) code = sqlite3_exec(handle, setUp, nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) connection_->noteFatal(code);
+  if (code == SQLITE_OK) {
+    connection_->watchLog();
+  } else {
+    connection_->noteFatal(code);
+  }
 }
 
 Database::~Database() = default;
@@ -184,6 +210,11 @@ bool Database::hasTable(std::string_view name) {
 void Database::commit() {
   if (fatalError().empty() && connection_->inTransaction()) connection_->control("COMMIT");
   rollBack();
+  connection_->checkpointFrom(kLongestLog);
+}
+
+void Database::checkpointIfDue() {
+  connection_->checkpointFrom(kLongLog);
 }
 
 void Database::rollBack() {

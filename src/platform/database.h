@@ -106,6 +106,8 @@ class Database {
   // For the event loop: the first write opens a transaction, and these end it.
   void commit();
   void rollBack();
+  // Moves a long log of commits into the file itself, which takes some milliseconds.
+  void checkpointIfDue();
   // Why the file cannot be used any more, such as a full disk; "" while it can.
   const std::string& fatalError() const;
   // The statements that failed since the last call, each with its reason.

@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+constexpr double kShortestRest = 50;
+
 Device* switchedOn = nullptr;
 
 }  // namespace
@@ -62,11 +64,21 @@ void Device::commit() {
       database->rollBack();
     }
     for (const std::string& failure : database->takeFailures()) host.noteProblem(failure);
-    if (database == save.get() && !save->fatalError().empty()) {
-      fail(fmt::format("The game cannot be saved in {}: {}.", options.saveDir.string(),
-                       save->fatalError()));
-    }
+    checkSave();
   }
+}
+
+void Device::rest() {
+  const std::optional<double> due = scheduler.nextDue();
+  if (!save || !fatalError.empty() || (due && *due - scheduler.now() < kShortestRest)) return;
+  save->checkpointIfDue();
+  checkSave();
+}
+
+void Device::checkSave() {
+  if (!save || save->fatalError().empty()) return;
+  fail(fmt::format("The game cannot be saved in {}: {}.", options.saveDir.string(),
+                   save->fatalError()));
 }
 
 void Device::fail(const std::string& message) {

@@ -62,6 +62,8 @@ struct Device {
   void runTimersUntil(double time);
   void send(SystemEvent event);
   void commit();
+  // For a host that has nothing to do: looks after the save, unless a timer is about to fall due.
+  void rest();
   // Ends the application: the save stays as it was after the last whole callback.
   void fail(const std::string& message);
 
@@ -87,6 +89,10 @@ struct Device {
   double bannersEnd = 0;
 
   std::string fatalError;
+
+ private:
+  // Ends the application when the save can no longer be written.
+  void checkSave();
 };
 
 // The device that is switched on.

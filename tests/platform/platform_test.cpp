@@ -51,6 +51,42 @@ TEST_F(PlatformTest, ATweenOutlivesItsObjectAndSparesTheNextOne) {
   EXPECT_THAT(heard, ElementsAre("done"));
 }
 
+TEST_F(PlatformTest, RemovingAGroupMakesTheHandlesOfItsContentsStale) {
+  const Node group = newGroup();
+  const Node label = group.insert(newGroup()).insert(newText("old", {10, 10}, {}));
+  group.remove();
+  for (int reused = 0; reused < 3; ++reused) newText("new", {10, 10}, {});
+  label.setText("changed");
+  label.remove();
+  group.clear();
+  EXPECT_FALSE(label.exists());
+  EXPECT_EQ(screenText(), "new new new");
+}
+
+TEST_F(PlatformTest, WrappedTextBreaksAtBlanksNewlinesAndBetweenCharacters) {
+  newWrappedText("one two three\n\nabcdefëgh", {10, 100}, 7, {.size = 10});
+  const auto line = [](const std::string& text, double top) {
+    return testing::FieldsAre(text, testing::Field(&Box::y, testing::DoubleEq(top)), kWhite);
+  };
+  EXPECT_THAT(texts(), ElementsAre(line("one two", 106.5), line("three", 119.5),
+                                   line("abcdef", 145.5), line("ëgh", 158.5)));
+}
+
+TEST_F(PlatformTest, ATouchGoesToTheTopmostVisibleButtonEvenIfThatRemovesItself) {
+  Node top;
+  const auto addButton = [&](const std::string& id) {
+    return newButton({.id = id, .box = {0, 0, 50, 50}, .handler = [&](const ButtonEvent& event) {
+                        heard.push_back(event.id);
+                        top.remove();
+                      }});
+  };
+  addButton("under");
+  top = addButton("top");
+  addButton("hidden").setAlpha(0);
+  tap({10, 10});
+  EXPECT_THAT(heard, ElementsAre("top"));
+}
+
 TEST_F(PlatformTest, AButtonHoldsItsTouchAndReleasesOnlyInside) {
   setTouchListener([this](const TouchEvent&) { heard.emplace_back("stage"); });
   newButton({.id = "b", .box = {0, 0, 50, 50}, .handler = [this](const ButtonEvent& event) {
@@ -115,6 +151,31 @@ TEST_F(PlatformTest, AFailedStatementIsCountedButAFullDiskEndsTheApplication) {
   EXPECT_EQ(save->value("SELECT count(*) FROM t").toInt(), 0);
 }
 
+TEST_F(PlatformTest, TheLogIsCheckpointedInPausesAndStaysBoundedWithoutThem) {
+  constexpr std::uintmax_t kMegabyte = 1 << 20;
+  const auto writeMegabytes = [this](int count) {
+    while (count-- > 0) run([this] { save->exec("INSERT INTO t VALUES (zeroblob(1 << 20))"); });
+  };
+  const auto sizeOf = [this](const char* name) { return file_size(folder.path() / name); };
+  run([this] { save->exec("CREATE TABLE t (v)"); });
+  writeMegabytes(6);
+  after(20, note("near"));
+  rest();
+  EXPECT_LT(sizeOf("data.db"), kMegabyte);
+  wait(100);
+  EXPECT_GT(sizeOf("data.db"), 6 * kMegabyte);
+  writeMegabytes(25);
+  EXPECT_LT(sizeOf("data.db-wal"), 18 * kMegabyte);
+}
+
+TEST_F(PlatformTest, RefusesASaveThatCannotBeOpened) {
+  kill();
+  std::filesystem::remove(folder.path() / "data.db");
+  std::filesystem::create_directory(folder.path() / "data.db");
+  restart();
+  EXPECT_THAT(fatalError(), HasSubstr("unable to open"));
+}
+
 TEST_F(PlatformTest, RefusesMissingContentAndASaveThatIsNoDatabase) {
   run([] { openShippedDatabase("resources.db"); });
   EXPECT_THAT(fatalError(), HasSubstr("missing"));
@@ -122,6 +183,7 @@ TEST_F(PlatformTest, RefusesMissingContentAndASaveThatIsNoDatabase) {
   std::ofstream(folder.path() / "data.db") << std::string(2000, 'x');
   restart();
   EXPECT_THAT(fatalError(), HasSubstr("not a database"));
+  EXPECT_EQ(file_size(folder.path() / "data.db"), 2000);
 }
 
 TEST_F(PlatformTest, AnAchievementIsKeptAndItsBannerShownOnce) {
@@ -132,6 +194,28 @@ TEST_F(PlatformTest, AnAchievementIsKeptAndItsBannerShownOnce) {
   run([] { unlockAchievement("a_first"); });
   wait(500);
   EXPECT_FALSE(showsText("a_first"));
+}
+
+TEST_F(PlatformTest, TheLeaderboardListsKeptScoresBestFirstAndCoversTheGame) {
+  for (const int score : {90, 1200}) run([score] { submitScore("Best", score); });
+  restart();
+  setTouchListener([this](const TouchEvent&) { heard.emplace_back("stage"); });
+  run(showLeaderboards);
+  EXPECT_THAT(screenText(), HasSubstr("1. 1200 2. 90"));
+  tap({5, 5});
+  tapButton("service_done");
+  EXPECT_FALSE(isServiceViewOpen());
+  EXPECT_THAT(heard, ElementsAre());
+}
+
+TEST(CommandLine, TakesItsOptionsAndNamesWhatIsWrong) {
+  const auto parse = [](std::vector<std::string_view> words) { return parseCommandLine(words); };
+  const CommandLine line = parse({"--device", "ipad", "--save-dir", "here"});
+  EXPECT_EQ(line.error, "");
+  EXPECT_EQ(line.options.profile, DeviceProfile::IPad);
+  EXPECT_EQ(line.options.saveDir, "here");
+  EXPECT_THAT(parse({"--device", "watch"}).error, HasSubstr("watch"));
+  EXPECT_THAT(parse({"--save-dir"}).error, HasSubstr("needs a value"));
 }
 
 }  // namespace

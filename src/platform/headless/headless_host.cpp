@@ -111,15 +111,21 @@ void HeadlessHost::run(const Callback& step) {
   device_->dispatch(step);
 }
 
+void HeadlessHost::rest() {
+  device_->rest();
+}
+
 void HeadlessHost::wait(double milliseconds) {
   const double end = now() + milliseconds;
   settle(milliseconds);
+  rest();
   device_->runTimersUntil(end);
 }
 
 bool HeadlessHost::runNextTimer() {
   const std::optional<double> due = device_->scheduler.nextDue();
   if (!due) return false;
+  rest();
   device_->scheduler.setTime(*due);
   device_->dispatch(device_->scheduler.takeDue());
   return true;

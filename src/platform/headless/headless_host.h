@@ -45,6 +45,8 @@ class HeadlessHost {
 
   // Runs `step` as one callback of the loop, with its commit.
   void run(const Callback& step);
+  // What the loop does before it sleeps. Letting time pass includes it.
+  void rest();
   void wait(double milliseconds);
   // Jumps to the next timer and runs it; false when there is none.
   bool runNextTimer();

@@ -62,6 +62,7 @@ class WindowHost {
       if (!suspendedAt_) device_.runTimersUntil(gameTime());
       followKeyboardFocus();
       paintIfDue();
+      device_.rest();
       handleEvents(timeToSleep());
     }
     device_.send(SystemEvent::Exit);
