@@ -27,13 +27,14 @@ namespace {
 
 constexpr AreaId kDepth = 20;
 constexpr int kStepsPerLevel = 300;
+constexpr std::size_t kFewestMonsters = 12;
 
 void enterFreshLevel(GameHost& host) {
   host.run([] { qv2_createNewDungeonLevel(kDepth - game.current_area, /*trap=*/true); });
   host.settle();
 }
 
-// Undoes whatever a step has started. Only the monsters that noticed the player leave the level.
+// Undoes whatever a step has started. The monsters that noticed the player leave the level.
 void keepWalking(GameHost& host) {
   host.settle();
   while (host.answerAlert("NO")) continue;
@@ -64,7 +65,9 @@ class Walk {
 
   // Times one step with its round, its redraw work and its commit.
   void step(Timings& times) {
-    if (steps_++ % kStepsPerLevel == 0) enterFreshLevel(host_);
+    if (steps_++ % kStepsPerLevel == 0 || game.lvl_mobs_index.size() < kFewestMonsters) {
+      enterFreshLevel(host_);
+    }
     heading_ = nextHeading(heading_);
     const Pos from = game.adventurer;
     times.measure([this] { host_.run([this] { moveAdventurer(heading_); }); });

@@ -8,7 +8,8 @@
 namespace platform {
 namespace {
 
-constexpr double kShortestRest = 50;
+// About a frame. A fight leaves no longer pause between its steps.
+constexpr double kShortestRest = 15;
 
 Device* switchedOn = nullptr;
 

@@ -159,7 +159,7 @@ TEST_F(PlatformTest, TheLogIsCheckpointedInPausesAndStaysBoundedWithoutThem) {
   const auto sizeOf = [this](const char* name) { return file_size(folder.path() / name); };
   run([this] { save->exec("CREATE TABLE t (v)"); });
   writeMegabytes(6);
-  after(20, note("near"));
+  after(5, note("near"));
   rest();
   EXPECT_LT(sizeOf("data.db"), kMegabyte);
   wait(100);

@@ -9,7 +9,8 @@ namespace platform {
 namespace {
 
 constexpr int kChannels = 16;
-constexpr int kBufferFrames = 1024;
+// The mixer wakes once a buffer, even in silence.
+constexpr int kBufferFrames = 2048;
 
 // An MP3 file begins with some silence, which is all that a sound cut short would play.
 void dropLeadingSilence(Mix_Chunk& chunk) {
@@ -25,6 +26,15 @@ void dropLeadingSilence(Mix_Chunk& chunk) {
   const auto bytes = static_cast<Uint32>(frames * channels * 2);
   chunk.alen -= bytes;
   std::memmove(chunk.abuf, chunk.abuf + bytes, chunk.alen);
+}
+
+// The mixer's own time limit would skip a sound that is shorter than its buffer.
+void cutTo(Mix_Chunk& chunk, int milliseconds) {
+  int frequency = 0;
+  int channels = 1;
+  Mix_QuerySpec(&frequency, nullptr, &channels);
+  const int frames = frequency * milliseconds / 1000;
+  chunk.alen = std::min(chunk.alen, static_cast<Uint32>(frames * channels * 2));
 }
 
 }  // namespace
@@ -46,12 +56,13 @@ bool Speaker::open() {
 
 void Speaker::play(const std::string& file, std::optional<int> milliseconds) {
   if (!open()) return;
-  auto& chunk = chunks_[file];
+  auto& chunk = chunks_[{file, milliseconds}];
   if (!chunk) {
     chunk.reset(Mix_LoadWAV(file.c_str()));
     if (chunk) dropLeadingSilence(*chunk);
+    if (chunk && milliseconds) cutTo(*chunk, *milliseconds);
   }
-  if (chunk) Mix_PlayChannelTimed(-1, chunk.get(), 0, milliseconds.value_or(-1));
+  if (chunk) Mix_PlayChannel(-1, chunk.get(), 0);
 }
 
 }  // namespace platform

@@ -3,11 +3,12 @@
 
 #include <SDL_mixer.h>
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/handles.h"
-#include "platform/string_map.h"
 
 namespace platform {
 
@@ -21,10 +22,13 @@ class Speaker {
   void play(const std::string& file, std::optional<int> milliseconds);
 
  private:
+  using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeWith<Mix_FreeChunk>>;
+
   bool open();
 
   std::optional<bool> opened_;
-  StringMap<std::unique_ptr<Mix_Chunk, FreeWith<Mix_FreeChunk>>> chunks_;
+  // By file and duration.
+  std::map<std::pair<std::string, std::optional<int>>, ChunkPtr> chunks_;
 };
 
 }  // namespace platform

@@ -53,8 +53,12 @@ bool isHiddenByAccident() {
 
 class WindowHost {
  public:
-  WindowHost(SDL_Window* window, SDL_Renderer* renderer, const HostOptions& options)
-      : window_(window), device_(options, services()), painter_(renderer, device_.files) {}
+  WindowHost(SDL_Window* window, SDL_Renderer* renderer, const HostOptions& options,
+             double launchTime)
+      : window_(window),
+        device_(options, services()),
+        painter_(renderer, device_.files),
+        clockStart_(launchTime) {}
 
   int run(const Callback& entry) {
     device_.start(entry);
@@ -212,7 +216,7 @@ class WindowHost {
   Speaker speaker_;
   Device device_;
   Painter painter_;
-  double clockStart_ = realTime();
+  double clockStart_;
   std::optional<double> suspendedAt_;
   double nextFrame_ = 0;
   bool exposed_ = true;
@@ -221,6 +225,8 @@ class WindowHost {
 };
 
 int openAndRun(const std::string& title, const HostOptions& options, const Callback& entry) {
+  // The game's clock starts here, so that its first wait passes while the window opens.
+  const double launchTime = realTime();
   const WindowPtr window = openWindow(title);
   // Every picture is copied one to one, which software does quickly on any machine.
   const RendererPtr renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)
@@ -230,7 +236,7 @@ int openAndRun(const std::string& title, const HostOptions& options, const Callb
                renderer ? "there is no display" : SDL_GetError());
     return EXIT_FAILURE;
   }
-  return WindowHost(window.get(), renderer.get(), options).run(entry);
+  return WindowHost(window.get(), renderer.get(), options, launchTime).run(entry);
 }
 
 }  // namespace
