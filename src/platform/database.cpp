@@ -156,9 +156,11 @@ Database::Database(const std::string& path, Access access)
   if (code == SQLITE_OK && writes && sqlite3_db_readonly(handle, "main") == 1) {
     code = SQLITE_READONLY;
   }
-  // The lock that the first access takes is kept, which shuts a second writer out.
+  // The lock that the first access takes is kept, which shuts a second writer out. The cache, of
+  // 256 KB, holds what play works on and does not grow with old lines of the status log.
   const char* const setUp = writes ? "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
                                      "PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY;"
+                                     "PRAGMA cache_size = -256;"
                                      "BEGIN IMMEDIATE; SELECT count(*) FROM sqlite_master; COMMIT"
                                    : "SELECT count(*) FROM sqlite_master";
   if (code == SQLITE_OK) code = sqlite3_exec(handle, setUp, nullptr, nullptr, nullptr);
