@@ -34,11 +34,8 @@ void FightTest::SetUp() {
   raiseStat("base_hp", kFullHealth - getHP());
   setStat("c_hp", kFullHealth);
   setStat("stamina_bonus", 20);
-  player() = {.pos = kArenaCentre,
-              .hp = kFullHealth,
-              .min_damage = 10,
-              .max_damage = 10,
-              .attack_delay = 10};
+  player() = {{.hp = kFullHealth, .min_damage = 10, .max_damage = 10, .attack_delay = 10}};
+  player().pos = kArenaCentre;
 }
 
 void FightTest::changeContent(const std::string& sql) {

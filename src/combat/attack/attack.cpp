@@ -118,11 +118,9 @@ void removeBuffWith(std::string_view effect, CombatantId holder) {
   }
 }
 
-// The answer may kill, so the direction is taken first.
-void strikeBack(const Strike& attack, std::string_view skill) {
-  const Direction direction = getButtonFromID(attack.attacker);
-  basicAttack(attack.target, attack.attacker, skill);
-  if (attack.onPlayer()) animatePCMeleeAttack(direction);
+// It comes before the answering strike, which may take the attacker off the map.
+void lungeBack(const Strike& attack) {
+  if (attack.onPlayer()) animatePCMeleeAttack(getButtonFromID(attack.attacker));
 }
 
 void tryRetort(const Strike& attack, const Retort& retort) {
@@ -131,7 +129,8 @@ void tryRetort(const Strike& attack, const Retort& retort) {
   const int level =
       attack.onPlayer() ? getSkillClassLevel(retort.knack) : getMobLevel(defender) / 2;
   if (10 + level <= Random(100)) return;
-  if (combatantsAlive()) strikeBack(attack, retort.strike);
+  lungeBack(attack);
+  if (combatantsAlive()) basicAttack(defender, attack.attacker, retort.strike);
   floatingText(retort.label, Colour::Mint, defender, 18);
 }
 
@@ -140,7 +139,8 @@ void tryCounter(const Strike& attack) {
   if (stance.empty() || attack.byPlayer() || !isAlive(attack.attacker)) return;
   // Spent before the strike, or two who both wait to counter would answer each other for ever.
   removeBuff(stance, attack.target);
-  strikeBack(attack, "counterstrike");
+  lungeBack(attack);
+  basicAttack(attack.target, attack.attacker, "counterstrike");
   setNextAttackTick(0, attack.target);
 }
 

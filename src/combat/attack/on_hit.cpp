@@ -36,9 +36,8 @@ int roundsOf(const Strike& strike, const Effect& effect) {
 
 void disruptSpell(const Strike& strike) {
   const Effect& disrupt = strike.effect("DISRUPT");
-  if (!disrupt) return;
-  const std::optional<CombatantRow> row = combatantRow(strike.target);
-  if (!row || !canDisrupt(row->queue.skill) || !overpowers(strike, disrupt)) return;
+  if (!disrupt || !canDisrupt(getQueuedAttack(strike.target))) return;
+  if (!overpowers(strike, disrupt)) return;
   setQueuedSpell(strike.target, {});
   showMobSpellAttack(strike.target);
   status(strike.byPlayer() ? fmt::format("You disrupt the {}.", getMobName(strike.target))

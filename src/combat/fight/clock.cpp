@@ -91,6 +91,8 @@ void getPCQueuedAbility(const QueuedSpell& spell) {
 void actionNextAttack(const CombatantRow& due) {
   game.pet_is_dead = false;
   const bool hasQueuedSpell = !due.queue.skill.empty();
+  // A move leaves the input open, and no tap may come between a spell and its target.
+  if (hasQueuedSpell) game.modal = true;
   if (due.id == kPlayer) {
     if (hasQueuedSpell) {
       getPCQueuedAbility(due.queue);
@@ -189,6 +191,7 @@ void setCombat(int tick) {
 
 void startCombat() {
   if (game.combat_mob_id > 0) game.noregen_xy = {};
+  game.noncombat_damage.clear();  // What the player has survived is no longer a cause of death.
   game.qv2_has_summoned = false;
   game.pet_is_dead = false;
   setCombat(1);

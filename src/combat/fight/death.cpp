@@ -120,6 +120,8 @@ void petDeath(CombatantId pet) {
 }
 
 void PCDeath() {
+  // A monster that the player has only identified takes no blame.
+  if (game.combat == 0) game.combat_mob_id = 0;
   setCombat(0);
   const std::string killer = nameOfKiller();
   game.killed_by = killer.empty() ? "" : "a " + killer;

@@ -1,5 +1,6 @@
 #include "combat/fight/lunges.h"
 
+#include "combat/attack/strike.h"
 #include "combat/fight/clock.h"
 #include "combat/fight/melee.h"
 #include "combat/skills/skill_list.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr Point kFigureAtRest{0, 0};
 constexpr double kLungeTime = 50;
 constexpr int kMobLungeReach = 16;
+constexpr double kMobLungeTime = 150;
+constexpr double kMobSwingTime = 50;
 
 int lungeCount(std::string_view skill) {
   if (hasEffect("QUADRUPLE", skill)) return 4;
@@ -33,6 +36,21 @@ void moveFigure(Point to, double delay, double time, platform::Callback onComple
   platform::tween(
       game.DungeonAdventurer,
       {.delay = delay, .time = time, .x = to.x, .y = to.y, .onComplete = std::move(onComplete)});
+}
+
+struct MobLunge {
+  // Should the monsters be redrawn meanwhile, the new sprite stands in its place already.
+  Node sprite;
+  Pos reach;
+};
+
+void endMobAttackAnimation(const MobLunge& lunge) {
+  lunge.sprite.moveBy({-lunge.reach.x, -lunge.reach.y});
+}
+
+void mobSwingWeapon(const Strike& strike, const MobLunge& lunge) {
+  meleeAttack(kMobSwingTime, strike.attacker, strike.target, strike.skill);
+  endMobAttackAnimation(lunge);
 }
 
 }  // namespace
@@ -53,14 +71,10 @@ void animatePCMeleeAttack(Direction direction, std::string_view skill) {
 
 void animateMobMeleeAttack(CombatantId mob, CombatantId target, std::string_view skill) {
   const Pos way = combatant(target).pos - combatant(mob).pos;
-  const Pos reach = Pos{sign(way.x), sign(way.y)} * kMobLungeReach;
-  // Should the monsters be redrawn meanwhile, the new sprite stands in its place already.
-  const Node sprite = combatant(mob).graphic_id;
-  sprite.moveBy({reach.x, reach.y});
-  afterInTurn(150, [=, skill = SkillId(skill)] {
-    meleeAttack(50, mob, target, skill);
-    sprite.moveBy({-reach.x, -reach.y});
-  });
+  const MobLunge lunge{combatant(mob).graphic_id, Pos{sign(way.x), sign(way.y)} * kMobLungeReach};
+  lunge.sprite.moveBy({lunge.reach.x, lunge.reach.y});
+  const Strike strike{mob, target, SkillId(skill)};
+  afterInTurn(kMobLungeTime, [=] { mobSwingWeapon(strike, lunge); });
 }
 
 void animatePetAttack(CombatantId pet, CombatantId target, std::string_view skill) {

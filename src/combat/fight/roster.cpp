@@ -74,6 +74,10 @@ bool isMobInCombat(CombatantId id) {
   return getSQLCount("combat_mobs", "id = ?", id) > 0;
 }
 
+SkillId getQueuedAttack(CombatantId id) {
+  return combatantRow(id).value_or(CombatantRow{}).queue.skill;
+}
+
 std::vector<CombatantId> combatantIds() {
   std::vector<CombatantId> ids;
   for (const Row& row : db().query("SELECT id FROM combat_mobs")) ids.push_back(row.integer("id"));

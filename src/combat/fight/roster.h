@@ -50,6 +50,8 @@ std::optional<CombatantRow> combatantRow(CombatantId id);
 // Whose action comes first; on equal ticks the lowest id.
 std::optional<CombatantRow> firstInLine();
 bool isMobInCombat(CombatantId id);
+// The skill of the queued spell; "" when there is none.
+SkillId getQueuedAttack(CombatantId id);
 // Both in the order they joined. The monsters are all but the player and the pet.
 std::vector<CombatantId> combatantIds();
 std::vector<CombatantId> monstersInCombat();

@@ -50,9 +50,11 @@ void applyPeriodicals(CombatantId id) {
 
 void applyDots(CombatantId id) {
   for (const Buff& buff : buffsOf(id)) {
-    if (const Effect& dot = explodeEffect("DOT", buff.skill)) {
-      damageWithType(id, rollEffect(dot, buff.level), damageTypeOf(buff.skill), true);
-    }
+    const Effect& dot = explodeEffect("DOT", buff.skill);
+    if (!dot) continue;
+    // Once the fight is over, there is no monster left for the epitaph to name.
+    if (id == kPlayer && game.combat == 0) game.noncombat_damage = getSkillName(buff.skill);
+    damageWithType(id, rollEffect(dot, buff.level), damageTypeOf(buff.skill), true);
   }
 }
 
@@ -77,15 +79,17 @@ bool regenerates(CombatantId id) {
   return game.noregen_xy.radius == 0 && !hasBuffEffect("DOT", id);
 }
 
+void regenPet() {
+  healHP(kRegenerationStep, petId());
+  regenStamina(1, petId());
+}
+
 void peacefulRound() {
   if (regenerates(kPlayer)) {
     healHP(kRegenerationStep, kPlayer);
     regenStamina();
   }
-  if (hasPet() && regenerates(petId())) {
-    healHP(kRegenerationStep, petId());
-    regenStamina(1, petId());
-  }
+  if (hasPet() && regenerates(petId())) regenPet();
   const bool wasFeigning = hasBuffEffect("FEIGN");
   ageBuffs(kTicksPerRound);
   for (const CombatantId id : {kPlayer, petId()}) {

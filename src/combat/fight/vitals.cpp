@@ -39,6 +39,10 @@ int healMob(int amount, CombatantId id) {
   return amount;
 }
 
+void checkMobHealth(CombatantId mob) {
+  if (!isAlive(mob)) mobDeath(mob);
+}
+
 }  // namespace
 
 int healHP(int amount, CombatantId id, bool showLabel) {
@@ -66,7 +70,7 @@ void damageMob(int amount, CombatantId mob) {
   // A dead character earns no more kills, and above all no victory.
   if (game.pc_is_dead || !isAlive(mob)) return;
   setMobHealth(mob, combatant(mob).chp - amount);
-  if (!isAlive(mob)) mobDeath(mob);
+  checkMobHealth(mob);
 }
 
 int useStamina(int amount) {

@@ -28,39 +28,43 @@ std::vector<Resistance> parseResistances(std::string_view text) {
   return list;
 }
 
+CombatValues readCombatValues(const Row& row) {
+  return {.level = row.integer("level"),
+.hp = row.integer("hp"),
+.stamina = row.integer("stamina"),
+.speed = row.integer("speed"),
+.to_hit = row.integer("to_hit"),
+.min_damage = row.integer("min_damage"),
+.max_damage = row.integer("max_damage"),
+.attack_delay = row.integer("attack_delay"),
+.attack_string = row.text("attack_string"),
+.armor = row.integer("armor"),
+.armor_reduction = row.integer("armor_reduction"),
+.block = row.integer("block"),
+.parry = row.integer("parry"),
+.dodge = row.integer("dodge"),
+.resist = row.integer("resist"),
+.block_delay = row.integer("block_delay"),
+.parry_delay = row.integer("parry_delay"),
+.dodge_delay = row.integer("dodge_delay"),
+.resist_delay = row.integer("resist_delay")};
+}
+
 MonsterInfo readMonster(const Row& row) {
-  return {.monster_id = row.text("monster_id"),
-          .name = row.text("name"),
-          .file = row.text("file"),
-          .size = row.integer("size"),
-          .level = row.integer("level"),
-          .hp = row.integer("hp"),
-          .stamina = row.integer("stamina"),
-          .to_hit = row.integer("to_hit"),
-          .armor = row.integer("armor"),
-          .armor_reduction = row.integer("armor_reduction"),
-          .block = row.integer("block"),
-          .parry = row.integer("parry"),
-          .dodge = row.integer("dodge"),
-          .resist = row.integer("resist"),
-          .block_delay = row.integer("block_delay"),
-          .parry_delay = row.integer("parry_delay"),
-          .dodge_delay = row.integer("dodge_delay"),
-          .resist_delay = row.integer("resist_delay"),
-          .attack_delay = row.integer("attack_delay"),
-          .min_damage = row.integer("min_damage"),
-          .max_damage = row.integer("max_damage"),
-          .speed = row.integer("speed"),
-          .attack_string = row.text("attack_string"),
-          .mob_type = row.text("mob_type"),
-          .mob_group = row.text("mob_group"),
-          .named = row.text("named"),
-          .leader = row.integer("leader"),
-          .resistance = parseResistances(row.text("resistance")),
-          .mob_effect = Effects(row.text("mob_effect")),
-          .treasure = row.text("treasure"),
-          .xp_bonus = row.integer("xp_bonus"),
-          .skills = {}};
+  MonsterInfo monster{readCombatValues(row)};
+  monster.monster_id = row.text("monster_id");
+  monster.name = row.text("name");
+  monster.file = row.text("file");
+  monster.size = row.integer("size");
+  monster.mob_type = row.text("mob_type");
+  monster.mob_group = row.text("mob_group");
+  monster.named = row.text("named");
+  monster.leader = row.integer("leader");
+  monster.resistance = parseResistances(row.text("resistance"));
+  monster.mob_effect = Effects(row.text("mob_effect"));
+  monster.treasure = row.text("treasure");
+  monster.xp_bonus = row.integer("xp_bonus");
+  return monster;
 }
 
 MonsterList readMonsterList() {

@@ -8,6 +8,7 @@
 
 #include "combat/skills/effects.h"
 #include "shell/helpers/types.h"
+#include "shell/store/combat_values.h"
 
 namespace hollowmere {
 
@@ -23,30 +24,11 @@ struct Resistance {
   int percent = 0;  // Negative for a weakness.
 };
 
-struct MonsterInfo {
+struct MonsterInfo : CombatValues {
   std::string monster_id;  // "" in the record of an unknown kind.
   std::string name;
   std::string file;
   int size = 0;
-  int level = 0;
-  int hp = 0;
-  int stamina = 0;
-  int to_hit = 0;
-  int armor = 0;
-  int armor_reduction = 0;
-  int block = 0;
-  int parry = 0;
-  int dodge = 0;
-  int resist = 0;
-  int block_delay = 0;
-  int parry_delay = 0;
-  int dodge_delay = 0;
-  int resist_delay = 0;
-  int attack_delay = 0;
-  int min_damage = 0;
-  int max_damage = 0;
-  int speed = 0;
-  std::string attack_string;
   std::string mob_type;
   std::string mob_group;
   std::string named;

@@ -158,12 +158,9 @@ void refreshPCStats() {
 }
 
 void getPCCache() {
-  CombatRecord player{.id = kPlayer,
-                      .pos = game.adventurer,
-                      .level = getStat("level"),
-                      .hp = getHP(),
-                      .stamina = getStamina(),
-                      .speed = getStat("speed")};
+  CombatRecord player{
+      {.level = getStat("level"), .hp = getHP(), .stamina = getStamina(), .speed = getStat("speed")}};
+  player.pos = game.adventurer;
   const Item weapon = itemInfo(getActiveWeapon());
   setAttack(player, weapon);
   setDefenses(player, weapon);

@@ -17,36 +17,18 @@ namespace {
 std::optional<CombatRecord> unscaledRecord(const PlacedMob& mob) {
   const MonsterInfo& kind = monsterInfo(mob.monster_id);
   if (kind.monster_id.empty()) return std::nullopt;
-  return CombatRecord{
-      .id = mob.id,
-      .pos = mob.at,
-      .level = kind.level,
-      .hp = mob.hp,
-      .stamina = kind.stamina,
-      .monster_id = mob.monster_id,
-      .file = "graphics/mobs/" + kind.file + ".png",
-      .size = kind.size,
-      .chp = mob.chp,
-      .c_stamina = mob.c_stamina,
-      .alive = mob.chp > 0,
-      .to_hit = kind.to_hit,
-      .spell_to_hit = kind.to_hit,
-      .min_damage = kind.min_damage,
-      .max_damage = kind.max_damage,
-      .attack_delay = kind.attack_delay,
-      .attack_string = kind.attack_string,
-      .speed = kind.speed,
-      .armor = kind.armor,
-      .armor_reduction = kind.armor_reduction,
-      .block = kind.block,
-      .parry = kind.parry,
-      .dodge = kind.dodge,
-      .resist = kind.resist,
-      .block_delay = kind.block_delay,
-      .parry_delay = kind.parry_delay,
-      .dodge_delay = kind.dodge_delay,
-      .resist_delay = kind.resist_delay,
-  };
+  CombatRecord record{CombatValues(kind)};
+  record.id = mob.id;
+  record.pos = mob.at;
+  record.hp = mob.hp;
+  record.spell_to_hit = kind.to_hit;
+  record.monster_id = mob.monster_id;
+  record.file = "graphics/mobs/" + kind.file + ".png";
+  record.size = kind.size;
+  record.chp = mob.chp;
+  record.c_stamina = mob.c_stamina;
+  record.alive = mob.chp > 0;
+  return record;
 }
 
 void scaleByDifficulty(CombatRecord& record, int difficulty) {

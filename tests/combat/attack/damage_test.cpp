@@ -113,6 +113,8 @@ TEST_F(DamageTest, APetsPowerCutsBothWaysAndThePowerfulTakeMoreFromMelee) {
   EXPECT_EQ(damageOf(kPlayer, mob), 10);
   EXPECT_EQ(damageOf(mob, kPlayer), 11);
   EXPECT_EQ(damageOf(mob, kPlayer, skill("", "skill_type = 'magic'")), 10);
+  setStat("pet_power", 0);
+  EXPECT_EQ(damageOf(mob, pet), 10);
 }
 
 TEST_F(DamageTest, ThePlayersResistanceComesFromRaceSkillsAndGear) {

@@ -159,5 +159,14 @@ TEST_F(ToHitTest, AParryMayDrawARiposte) {
   EXPECT_EQ(timesLogged("Goblin hits"), 1);
 }
 
+TEST_F(ToHitTest, TwoWhoWaitToCounterAnswerOnceEach) {
+  const CombatantId pet = givePet();
+  const CombatantId mob = foe();
+  const SkillId stance = buff(pet, "COUNTER");
+  setBuff(stance, 10, mob);
+  damageOf(pet, mob, "", {1, /*label*/ 1, 1, /*label*/ 1, 1, /*label*/ 1, 1});
+  EXPECT_EQ(timesLogged("Goblin "), 3);
+}
+
 }  // namespace
 }  // namespace hollowmere

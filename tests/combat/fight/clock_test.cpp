@@ -223,5 +223,15 @@ TEST_F(ClockTest, TheLabelsOfOneTurnAppearOneAfterTheOtherAndRemoveThemselves) {
   EXPECT_EQ(displayObjectCount(), objects);
 }
 
+TEST_F(ClockTest, ASpellThatGoesOffAfterAMoveHoldsTheInput) {
+  const CombatantId mob = foe();
+  setQueuedSpell(mob, {.skill = skill("", "skill_type = 'magic'")});
+  run([] { skip_pc_turn(); });
+  wait(60);
+  EXPECT_TRUE(game.modal);
+  settle();
+  EXPECT_FALSE(game.modal);
+}
+
 }  // namespace
 }  // namespace hollowmere

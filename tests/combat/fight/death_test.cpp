@@ -4,6 +4,7 @@
 #include "combat/fight/combatants.h"
 #include "combat/fight/melee.h"
 #include "combat/fight/roster.h"
+#include "combat/fight/upkeep.h"
 #include "combat/fight/vitals.h"
 #include "combat/magic/pets.h"
 #include "shell/store/stats.h"
@@ -79,6 +80,36 @@ TEST_F(DeathTest, ThePetLeavesNothingBehind) {
   EXPECT_EQ(statusLog().back(), "The hound has died.");
   EXPECT_FALSE(hasPet() || isMobInCombat(pet) || findPlacedMob(pet));
   EXPECT_EQ(getStat("kills"), 0);
+}
+
+TEST_F(DeathTest, TheEpitaphNamesAPoisonThatKillsOutsideAFight) {
+  game.combat_mob_id = placeMob(monsterKind(), kBeside);
+  buff(kPlayer, "DOT-5000-5000", 0, "name = 'Venom'");
+  RoundCheck();
+  EXPECT_EQ(game.killed_by, "Venom");
+}
+
+TEST_F(DeathTest, TheEpitaphBlamesNoTrapFromBeforeTheFight) {
+  game.noncombat_damage = "pit";
+  foe();
+  damagePC(10 * kFullHealth);
+  EXPECT_EQ(game.killed_by, "a goblin");
+}
+
+TEST_F(DeathTest, TheDeadWinNothing) {
+  const CombatantId boss = foe();
+  setStat("bigbad", boss);
+  damagePC(10 * kFullHealth);
+  damageMob(kFullHealth, boss);
+  EXPECT_EQ(getStat("kills"), 0);
+  EXPECT_EQ(getStat("winning"), 0);
+}
+
+TEST_F(DeathTest, NobodyStartsAFightUnderTheVictoryScreen) {
+  const CombatantId mob = placeMob(monsterKind(), kBeside);
+  setStat("winning", 1);
+  EXPECT_FALSE(inCombatCheck(mob));
+  EXPECT_EQ(game.combat, 0);
 }
 
 }  // namespace

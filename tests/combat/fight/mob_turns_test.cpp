@@ -170,5 +170,13 @@ TEST_F(MobTurnsTest, AMonsterRejoinsAtFullHealth) {
   EXPECT_EQ(health(mob), kFullHealth);
 }
 
+TEST_F(MobTurnsTest, AWaitTakesAtLeastOneTick) {
+  const CombatantId pet = givePet();
+  foe("", kArenaCentre + Pos{6, 0});
+  findCombatant(pet)->attack_delay = 0;
+  playTurn(pet);
+  EXPECT_EQ(nextAction(pet), game.combat + 1);
+}
+
 }  // namespace
 }  // namespace hollowmere

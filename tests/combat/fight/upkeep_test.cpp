@@ -83,5 +83,12 @@ TEST_F(UpkeepTest, OnlyTheActiveSongAndLevelBuffsOfAKnownClassSkillAreRenewed) {
   }
 }
 
+TEST_F(UpkeepTest, APetsAnimatedSwordSparesItsOwnSide) {
+  buff(givePet(), "ANIMATED_SWORD,AUTOHIT");
+  foe("", kArenaCentre + Pos{2, 0});
+  RoundCheck();
+  EXPECT_EQ(timesLogged("Goblin hits"), 0);
+}
+
 }  // namespace
 }  // namespace hollowmere
