@@ -30,24 +30,24 @@ std::vector<Resistance> parseResistances(std::string_view text) {
 
 CombatValues readCombatValues(const Row& row) {
   return {.level = row.integer("level"),
-.hp = row.integer("hp"),
-.stamina = row.integer("stamina"),
-.speed = row.integer("speed"),
-.to_hit = row.integer("to_hit"),
-.min_damage = row.integer("min_damage"),
-.max_damage = row.integer("max_damage"),
-.attack_delay = row.integer("attack_delay"),
-.attack_string = row.text("attack_string"),
-.armor = row.integer("armor"),
-.armor_reduction = row.integer("armor_reduction"),
-.block = row.integer("block"),
-.parry = row.integer("parry"),
-.dodge = row.integer("dodge"),
-.resist = row.integer("resist"),
-.block_delay = row.integer("block_delay"),
-.parry_delay = row.integer("parry_delay"),
-.dodge_delay = row.integer("dodge_delay"),
-.resist_delay = row.integer("resist_delay")};
+          .hp = row.integer("hp"),
+          .stamina = row.integer("stamina"),
+          .speed = row.integer("speed"),
+          .to_hit = row.integer("to_hit"),
+          .min_damage = row.integer("min_damage"),
+          .max_damage = row.integer("max_damage"),
+          .attack_delay = row.integer("attack_delay"),
+          .attack_string = row.text("attack_string"),
+          .armor = row.integer("armor"),
+          .armor_reduction = row.integer("armor_reduction"),
+          .block = row.integer("block"),
+          .parry = row.integer("parry"),
+          .dodge = row.integer("dodge"),
+          .resist = row.integer("resist"),
+          .block_delay = row.integer("block_delay"),
+          .parry_delay = row.integer("parry_delay"),
+          .dodge_delay = row.integer("dodge_delay"),
+          .resist_delay = row.integer("resist_delay")};
 }
 
 MonsterInfo readMonster(const Row& row) {

@@ -158,8 +158,10 @@ void refreshPCStats() {
 }
 
 void getPCCache() {
-  CombatRecord player{
-      {.level = getStat("level"), .hp = getHP(), .stamina = getStamina(), .speed = getStat("speed")}};
+  CombatRecord player{{.level = getStat("level"),
+                       .hp = getHP(),
+                       .stamina = getStamina(),
+                       .speed = getStat("speed")}};
   player.pos = game.adventurer;
   const Item weapon = itemInfo(getActiveWeapon());
   setAttack(player, weapon);
