@@ -42,26 +42,37 @@ void FightTest::changeContent(const std::string& sql) {
   addContent(sql);
   game.skill_list.reset();
   game.monster_list.reset();
+  game.class_content.reset();
 }
 
 SkillId FightTest::skill(std::string_view effect, std::string_view columns) {
   SkillId id = fmt::format("trick{}", ++madeUp_);
-  changeContent(
-      fmt::format("INSERT INTO dng_skills (id, name, skill_type, effect, icon, cast_icon) "
-                  "SELECT '{}', 'Trick', 'melee', '{}', icon, cast_icon FROM dng_skills "
-                  "WHERE icon != '' AND cast_icon != '' LIMIT 1; {}",
-                  id, effect, update("dng_skills", columns)));
+  defineSkill(id, effect, columns);
   return id;
+}
+
+void FightTest::defineSkill(std::string_view id, std::string_view effect, std::string_view columns) {
+  changeContent(
+      fmt::format("DELETE FROM dng_skills WHERE id = '{0}'; DELETE FROM class_skills WHERE skill = '{0}'; "
+                  "INSERT INTO dng_skills (id, name, skill_type, effect, icon, cast_icon) "
+                  "SELECT '{0}', 'Trick', 'melee', '{1}', icon, cast_icon FROM dng_skills "
+                  "WHERE icon != '' AND cast_icon != '' LIMIT 1; {2}",
+                  id, effect, update("dng_skills", columns)));
 }
 
 std::string FightTest::monsterKind(std::string_view columns) {
   std::string id = fmt::format("goblin_{}", ++madeUp_);
-  changeContent(fmt::format(
-      "INSERT INTO monsters (monster_id, name, file, level, hp, stamina, attack_delay, min_damage, "
-      "max_damage, speed) SELECT '{}', 'goblin', file, 1, {}, 20, 10, 10, 10, 10 FROM monsters "
-      "LIMIT 1; {}",
-      id, kFullHealth, update("monsters", columns)));
+  defineMonster(id, columns);
   return id;
+}
+
+void FightTest::defineMonster(std::string_view id, std::string_view columns) {
+  changeContent(fmt::format(
+      "DELETE FROM monsters WHERE monster_id = '{0}'; DELETE FROM monster_skills WHERE id = '{0}'; "
+      "INSERT INTO monsters (monster_id, name, file, level, hp, stamina, attack_delay, min_damage, "
+      "max_damage, speed) SELECT '{0}', 'goblin', file, 1, {1}, 20, 10, 10, 10, 10 FROM monsters "
+      "LIMIT 1; {2}",
+      id, kFullHealth, update("monsters", columns)));
 }
 
 void FightTest::teach(std::string_view kind, std::string_view skill, std::string_view type,

@@ -24,8 +24,12 @@ class FightTest : public GameTest {
   SkillId skill(std::string_view effect, std::string_view columns = "");
   // A "goblin" of level 1 without armour or defences, which deals 10 damage every 10 ticks.
   std::string monsterKind(std::string_view columns = "");
+  // The same two under a given id, in place of any shipped row of that id.
+  void defineSkill(std::string_view id, std::string_view effect, std::string_view columns = "");
+  void defineMonster(std::string_view id, std::string_view columns = "");
   void teach(std::string_view kind, std::string_view skill, std::string_view type, int chance,
              std::string_view combo = "");
+  void changeContent(const std::string& sql);
 
   // Places a monster of a new kind and brings it into the fight.
   CombatantId foe(std::string_view columns = "", Pos cell = kBeside);
@@ -47,8 +51,6 @@ class FightTest : public GameTest {
   static int timesLogged(std::string_view part);
 
  private:
-  void changeContent(const std::string& sql);
-
   int madeUp_ = 0;
 };
 

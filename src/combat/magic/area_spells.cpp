@@ -42,10 +42,10 @@ void strikeCell(CombatantId caster, Pos cell, std::string_view skill) {
   if (victim == kNobody) return;
   if (victim == kPlayer && caster == kPlayer && hasEffect("PBAOE", skill)) return;
 
-  const bool petWasAlone = isPet(victim);
+  const bool petStandsApart = isPet(victim);
   basicAttack(caster, victim, skill);
   if (victim == kPlayer && hasPet()) basicAttack(caster, petId(), skill);
-  if (petWasAlone && caster != kPlayer && caster != victim) basicAttack(caster, kPlayer, skill);
+  if (petStandsApart && caster != kPlayer && caster != victim) basicAttack(caster, kPlayer, skill);
 }
 
 // A tile's picture depends on the cells above it and to its left.

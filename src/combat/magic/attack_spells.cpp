@@ -33,19 +33,24 @@ std::vector<CombatantId> combatantsOn(const std::vector<Pos>& cells) {
   return found;
 }
 
+void getLineSpots(std::vector<Pos>& cells, Pos from, Pos to) {
+  for (const Pos cell : getSpellLineOfSight(from, to)) cells.push_back(cell);
+}
+
 void castLine(CombatantId caster, CombatantId target, std::string_view skill) {
-  for (const CombatantId id :
-       combatantsOn(getSpellLineOfSight(combatant(caster).pos, combatant(target).pos))) {
+  std::vector<Pos> cells;
+  getLineSpots(cells, combatant(caster).pos, combatant(target).pos);
+  for (const CombatantId id : combatantsOn(cells)) {
     if (id != caster) basicAttack(caster, id, skill);
   }
 }
 
 // Unlike a line, a cone does not spare its caster.
 void castCone(CombatantId caster, CombatantId target, std::string_view skill) {
-  for (const CombatantId id :
-       combatantsOn(coneCells(combatant(caster).pos, combatant(target).pos))) {
-    basicAttack(caster, id, skill);
-  }
+  const Cone cone = coneBetween(combatant(caster).pos, combatant(target).pos);
+  std::vector<Pos> cells;
+  for (const Pos end : cone.ends) getLineSpots(cells, cone.origin, end);
+  for (const CombatantId id : combatantsOn(cells)) basicAttack(caster, id, skill);
 }
 
 void strikeWhileAllLive(int strikes, CombatantId caster, CombatantId target,
@@ -97,7 +102,9 @@ SpellOutcome reflect(CombatantId reflector, CombatantId victim, std::string_view
 
 SpellOutcome magicAttack(CombatantId caster, CombatantId target, std::string_view skill) {
   game.mob_is_dead = false;
-  if (!hasBuffEffect("REFLECT_SPELL", target)) return strikeByShape(caster, target, skill);
+  // A point-blank spell is aimed at its own caster, whose mirror does not stand in its way.
+  const bool mirrored = target != caster && hasBuffEffect("REFLECT_SPELL", target);
+  if (!mirrored) return strikeByShape(caster, target, skill);
   if (!hasBuffEffect("REFLECT_SPELL", caster)) return reflect(target, caster, skill);
   reportAbsorbed(caster, target, skill);
   return SpellOutcome::Resolved;

@@ -1,7 +1,5 @@
 #include "combat/magic/buff_effects.h"
 
-#include <algorithm>
-
 #include "combat/classes/held_classes.h"
 #include "combat/fight/clock.h"
 #include "combat/fight/roster.h"
@@ -34,6 +32,12 @@ namespace {
 
 constexpr int kMappingRadius = 10;
 constexpr int kShadowEvasions = 2;
+constexpr int kFeignRounds = 10;
+constexpr int kFailedFeignRounds = 2;
+constexpr int kLichTransformationTime = 200;
+// What a stealthed caster adds to the chance of staying hidden; magic and songs add more.
+constexpr int kHidingBonus = 50;
+constexpr int kSubtleHidingBonus = 100;
 
 struct Cast {
   CombatantId caster;
@@ -57,6 +61,18 @@ void writeRow(const Cast& cast, int value1 = 0, int value2 = 0) {
 
 void castShield(const Cast& cast) {
   writeRow(cast, perLevelValue(explodeEffect("SHIELD", cast.skill), cast.level));
+}
+
+void p_gainAbility(const Cast&) {
+  raiseAbility(pickOne(kAttributes).stat, 1);
+}
+
+void p_loseAbility(const Cast&) {
+  raiseAbility(pickOne(kAttributes).stat, -1);
+}
+
+void castShadow(const Cast& cast) {
+  writeRow(cast, kShadowEvasions);
 }
 
 void castMirrorImage(const Cast& cast) {
@@ -102,14 +118,22 @@ void switchSongOrStance(const Cast& cast, std::string_view effect) {
   writeRow(cast, 0, 1);
 }
 
+void playSong(const Cast& cast) {
+  switchSongOrStance(cast, "SONG");
+}
+
+void qv2_setStance(const Cast& cast) {
+  switchSongOrStance(cast, "STANCE");
+}
+
 void castFeign(const Cast& cast) {
   if (chance(hasPet() ? 0 : explodeEffect("FEIGN", cast.skill).p2)) {
-    setBuff(cast.skill, 10, cast.target);
+    setBuff(cast.skill, kFeignRounds, cast.target);
     endCombat();
     drawAdventurer();
     status("You successfully feign death.");
   } else {
-    setBuff(cast.skill, 2, cast.target);
+    setBuff(cast.skill, kFailedFeignRounds, cast.target);
     drawAdventurer();
     skip_pc_turn(/*surefooted=*/false);
   }
@@ -122,7 +146,7 @@ void castBecomeLich(const Cast& cast) {
   addSkill("darkpower");
   removeSkill("becomelich");
   unlockAchievement("a_lich");
-  afterDuringVisit(200, [] { drawAdventurer(); });
+  afterDuringVisit(kLichTransformationTime, [] { drawAdventurer(); });
 }
 
 void castSetTrap(const Cast& cast) {
@@ -165,9 +189,9 @@ constexpr BuffEffect kBuffEffects[] = {
     {"ANCIENT_BOOK", [](const Cast&) { castAncientBook(); }},
     {"MOB_ENERGY_HEAL", [](const Cast& cast) { mobEnergyHeal(cast.target); }},
     {"MEDITATION", [](const Cast&) { castMeditation(); }},
-    {"GAIN_ABILITY", [](const Cast&) { raiseAbility(pickOne(kAttributes).stat, 1); }},
-    {"LOSE_ABILITY", [](const Cast&) { raiseAbility(pickOne(kAttributes).stat, -1); }},
-    {"SHADOW", [](const Cast& cast) { writeRow(cast, kShadowEvasions); }},
+    {"GAIN_ABILITY", p_gainAbility},
+    {"LOSE_ABILITY", p_loseAbility},
+    {"SHADOW", castShadow},
     {"REFRESH_DEFENSE", refreshDefense},
     {"REFRESH", [](const Cast& cast) { castRefresh(cast.target); }},
     {"RAISE_SKELETON", [](const Cast& cast) { raiseSkeleton(cast.caster, cast.skill); }},
@@ -197,8 +221,8 @@ constexpr BuffEffect kBuffEffects[] = {
     {"COUNTER", castCounter},
     {"MIRROR_IMAGE", castMirrorImage},
     {"STEALTH", switchStealth},
-    {"SONG", [](const Cast& cast) { switchSongOrStance(cast, "SONG"); }},
-    {"STANCE", [](const Cast& cast) { switchSongOrStance(cast, "STANCE"); }},
+    {"SONG", playSong},
+    {"STANCE", qv2_setStance},
     {"COMBO", [](const Cast& cast) { writeRow(cast, 1); }},
     {"IDENTIFY", [](const Cast&) { identifyBag(); }},
 };
@@ -218,7 +242,8 @@ void castBuff(CombatantId caster, CombatantId target, std::string_view skill) {
   applyEffect({caster, target, skill, level, roundsOf(caster, spell, level)});
 
   if (isVisiting() && hasBuffEffect("STEALTH", caster)) {
-    CheckNearbyMobs(spell.skill_type == "magic" || spell.skill_type == "song" ? 100 : 50);
+    const bool subtle = spell.skill_type == "magic" || spell.skill_type == "song";
+    CheckNearbyMobs(subtle ? kSubtleHidingBonus : kHidingBonus);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "combat/skills/skill_list.h"
 #include "explore/fog.h"
 #include "explore/position.h"
+#include "explore/sight.h"
 #include "explore/view/map_view.h"
 #include "platform/timers.h"
 #include "shell/helpers/numbers.h"
@@ -49,6 +50,10 @@ void spellInOutEffect(double delay, std::string_view icon, Pos cell) {
   const Node image = displaySpellEffect(icon, cell);
   tween(image, {.delay = delay, .time = 100, .alpha = 1});
   tween(image, {.delay = delay + 500, .time = 100, .alpha = 0, .removeAtEnd = true});
+}
+
+void animateLine(double delay, std::string_view icon, Pos from, Pos to) {
+  for (const Pos cell : getSpellLineOfSight(from, to)) spellInOutEffect(delay, icon, cell);
 }
 
 void flyProjectile(const SpellAnimation& spell, double flight) {
@@ -90,9 +95,8 @@ void playFlash(const SpellAnimation& spell) {
 }
 
 void playCone(const SpellAnimation& spell) {
-  for (const Pos cell : coneCells(spell.from, spell.to)) {
-    spellInOutEffect(spell.delay, spell.icon, cell);
-  }
+  const Cone cone = coneBetween(spell.from, spell.to);
+  for (const Pos end : cone.ends) animateLine(spell.delay, spell.icon, cone.origin, end);
 }
 
 // Clockwise from the top-left corner.

@@ -1,16 +1,20 @@
 // The geometry and the counts that a spell's strikes and its animation have in common.
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "combat/skills/effects.h"
 #include "shell/helpers/types.h"
 
 namespace hollowmere {
 
-// The cells of three lines that fan out from the cell in front of the caster: to the target first,
-// then to two of its neighbours. A cell on several lines is listed for each.
-std::vector<Pos> coneCells(Pos caster, Pos target);
+// Three lines that fan out from the cell in front of the caster.
+struct Cone {
+  Pos origin;
+  std::array<Pos, 3> ends;  // The target, then two of its neighbours.
+};
+
+Cone coneBetween(Pos caster, Pos target);
 
 // The shots of SHOOT_EVERY-step-minimum at an ability level.
 int shotCount(const Effect& shootEvery, int level);

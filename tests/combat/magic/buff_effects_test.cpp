@@ -16,13 +16,13 @@ using BuffEffects = MagicTest;
 using testing::Contains;
 
 TEST_F(BuffEffects, DurationAndCountersGrowWithLevelAndTheSpellStat) {
-  start({{"plain", "BUFF-3"},
-         {"growing", "BUFF-3-1-2"},
-         {"hymn", "BUFF-3", "prayer"},
-         {"both", "BUFF-3,HEAL-1,SHIELD-10-5-2"},
-         {"images", "BUFF-3,MIRROR_IMAGE-2-3"},
-         {"shade", "BUFF-3,SHADOW"},
-         {"focus", "BUFF-3,COMBO"}});
+  spell("plain", "BUFF-3");
+  spell("growing", "BUFF-3-1-2");
+  spell("hymn", "BUFF-3", "skill_type = 'prayer'");
+  spell("both", "BUFF-3,HEAL-1,SHIELD-10-5-2");
+  spell("images", "BUFF-3,MIRROR_IMAGE-2-3");
+  spell("shade", "BUFF-3,SHADOW");
+  spell("focus", "BUFF-3,COMBO");
   setSpellLevel(4);
   setStat("magic", 2);
   setStat("c_hp", 1);
@@ -42,7 +42,9 @@ TEST_F(BuffEffects, DurationAndCountersGrowWithLevelAndTheSpellStat) {
 }
 
 TEST_F(BuffEffects, HealingRollsDiceByLevel) {
-  start({{"mend", "BUFF-0,HEAL-3"}, {"potion", "BUFF-0,HEALPOTION"}, {"rest", "BUFF-0,REFRESH"}});
+  spell("mend", "BUFF-0,HEAL-3");
+  spell("potion", "BUFF-0,HEALPOTION");
+  spell("rest", "BUFF-0,REFRESH");
   setStat("c_hp", 1);
   setSpellLevel(7);
   buffSelf("mend");
@@ -67,9 +69,9 @@ TEST_F(BuffEffects, HealingRollsDiceByLevel) {
 }
 
 TEST_F(BuffEffects, ANewSongParksTheOldOneAndLeavesTheStanceAlone) {
-  start({{"march", "BUFF-2,SONG", "song"},
-         {"dirge", "BUFF-5,SONG", "song"},
-         {"guard", "BUFF-2,STANCE", "stance"}});
+  spell("march", "BUFF-2,SONG", "skill_type = 'song'");
+  spell("dirge", "BUFF-5,SONG", "skill_type = 'song'");
+  spell("guard", "BUFF-2,STANCE", "skill_type = 'stance'");
   game.combat = 7;
   buffSelf("march");
   buffSelf("guard");
@@ -86,7 +88,8 @@ TEST_F(BuffEffects, ANewSongParksTheOldOneAndLeavesTheStanceAlone) {
 }
 
 TEST_F(BuffEffects, StealthSwitchesOnlyItsOwnRow) {
-  start({{"sneak", "BUFF-2,STEALTH"}, {"cloak", "BUFF-2,STEALTH"}});
+  spell("sneak", "BUFF-2,STEALTH");
+  spell("cloak", "BUFF-2,STEALTH");
   buffSelf("sneak");
   buffSelf("cloak");
   EXPECT_EQ(getBuffEffectPower("STEALTH"), "sneak");
@@ -95,7 +98,8 @@ TEST_F(BuffEffects, StealthSwitchesOnlyItsOwnRow) {
 }
 
 TEST_F(BuffEffects, ACounterNeedsAFightAndATrapNeedsPeace) {
-  start({{"counter", "BUFF-2,COUNTER"}, {"snare", "BUFF-0,SET_TRAP-3"}});
+  spell("counter", "BUFF-2,COUNTER");
+  spell("snare", "BUFF-0,SET_TRAP-3");
   buffSelf("counter");
   EXPECT_EQ(statusLog().back(), "You cannot use this skill outside of combat.");
 
@@ -118,7 +122,8 @@ TEST_F(BuffEffects, ACounterNeedsAFightAndATrapNeedsPeace) {
 }
 
 TEST_F(BuffEffects, FeigningEndsTheFightOrCostsAMove) {
-  start({{"feign", "BUFF-0,FEIGN-60"}}, {{"petwolf12"}});
+  spell("feign", "BUFF-0,FEIGN-60");
+  harmlessKind("petwolf12");
   const CombatantId mob = fightDummyAt({0, 3});
   scriptRolls({61, 2});
   buffSelf("feign");
@@ -138,7 +143,9 @@ TEST_F(BuffEffects, FeigningEndsTheFightOrCostsAMove) {
 }
 
 TEST_F(BuffEffects, ALichPaysMoreForABloodPact) {
-  start({{"becomelich", "BUFF-0,BECOMELICH"}, {"pact", "BUFF-0,BLOODPACT"}}, {{"petwolf12"}});
+  spell("becomelich", "BUFF-0,BECOMELICH");
+  spell("pact", "BUFF-0,BLOODPACT");
+  harmlessKind("petwolf12");
   buffSelf("becomelich");
   EXPECT_EQ(getStat("Lich"), 0);
   addSkill("becomelich");
@@ -147,7 +154,7 @@ TEST_F(BuffEffects, ALichPaysMoreForABloodPact) {
 
   summonWolf_b();
   setMobHealth(petId(), 1);
-  setStat("base_hp", 90);
+  raiseStat("base_hp", 100 - getHP());
   setStat("c_hp", 100);
   setStat("stamina_bonus", 20);
   setStat("c_stamina", 0);
@@ -158,10 +165,9 @@ TEST_F(BuffEffects, ALichPaysMoreForABloodPact) {
 }
 
 TEST_F(BuffEffects, MappingLiftsTheFogWithinTenCells) {
-  start({});
   enterArena({.seen = false});
-  placeMob("dummy", {13, 13});
-  placeMob("dummy", {14, 13});
+  placeMob(monsterKind(), {13, 13});
+  placeMob(monsterKind(), {14, 13});
   setAdventurerXY({3, 3});
 
   revealMap(MapReveal::Monsters);
@@ -173,7 +179,7 @@ TEST_F(BuffEffects, MappingLiftsTheFogWithinTenCells) {
 }
 
 TEST_F(BuffEffects, IdentifyNamesEachUnknownKindInTheBag) {
-  start({{"lore", "BUFF-0,IDENTIFY"}});
+  spell("lore", "BUFF-0,IDENTIFY");
   for (const std::string_view name : {"Wand of Ash", "Wand of Ash", "Wand of Elm"}) {
     AddItemToInventory(addMiscItem(name, ItemType::Wand, "club.png", 1));
   }
@@ -186,7 +192,7 @@ TEST_F(BuffEffects, IdentifyNamesEachUnknownKindInTheBag) {
 }
 
 TEST_F(BuffEffects, TheAncientBookGivesAndTakes) {
-  start({{"book", "BUFF-0,ANCIENT_BOOK"}});
+  spell("book", "BUFF-0,ANCIENT_BOOK");
   const struct {
     std::deque<int> rolls;
     std::string_view stat;

@@ -8,7 +8,7 @@ using testing::ElementsAre;
 using testing::Field;
 
 TEST_F(BuffStore, ARowIsInForceThroughItsLastTick) {
-  start({{"ward", "BUFF-1"}});
+  spell("ward", "BUFF-1");
   game.combat = 7;
   setBuff("ward", 1.5);
   game.combat = 22;
@@ -20,7 +20,6 @@ TEST_F(BuffStore, ARowIsInForceThroughItsLastTick) {
 }
 
 TEST_F(BuffStore, AfterAFightOnlyThePlayerAndThePetKeepWhatIsLeft) {
-  start({});
   constexpr CombatantId kPet = 4;
   setBuffbySegment("long", 55);
   setBuffbySegment("over", 39);
@@ -38,7 +37,8 @@ TEST_F(BuffStore, AfterAFightOnlyThePlayerAndThePetKeepWhatIsLeft) {
 }
 
 TEST_F(BuffStore, TheRowWrittenLastAnswersForAnEffect) {
-  start({{"bark", "SHIELD-5"}, {"stone", "SHIELD-9,LEVELBUFF"}});
+  spell("bark", "SHIELD-5");
+  spell("stone", "SHIELD-9,LEVELBUFF");
   setBuff("bark", 3);
   setBuff("stone", 3);
   EXPECT_EQ(getBuffEffectPower("SHIELD"), "stone");
@@ -51,7 +51,6 @@ TEST_F(BuffStore, TheRowWrittenLastAnswersForAnEffect) {
 }
 
 TEST_F(BuffStore, CountsShieldPointsChargesAndStacks) {
-  start({});
   setBuff("shield", 3, kPlayer, 10);
   EXPECT_EQ(damageMagicShield("shield", kPlayer, 4), 4);
   EXPECT_EQ(damageMagicShield("shield", kPlayer, 25), 6);

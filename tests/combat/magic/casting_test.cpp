@@ -19,7 +19,7 @@ using AreaSpells = MagicTest;
 using testing::Contains;
 
 TEST_F(Casting, ASelfBuffInPeaceTakesTimeButStartsNoFight) {
-  start({{.id = "ward", .effect = "BUFF-3", .delay = 8, .stamina = 2}});
+  spell("ward", "BUFF-3", "delay = 8, stamina = 2");
   setBuffbySegment("old", 20);
   const int energy = getStat("c_stamina");
 
@@ -34,13 +34,15 @@ TEST_F(Casting, ASelfBuffInPeaceTakesTimeButStartsNoFight) {
 }
 
 TEST_F(Casting, AReadiedItemIsSpentByOneCastOnly) {
-  start({{"ward", "BUFF-3"}, {"dart", "AUTOHIT"}, {"blast", "AOE-1"}});
+  spell("ward", "BUFF-3");
+  spell("dart", "AUTOHIT");
+  spell("blast", "AOE-1");
   const std::function<void()> casts[] = {
       [] { magicCombat(kPlayer, kPlayer, "ward"); },
       [] {
         queueGTAoE(kPlayer, {3, 3}, "blast");
       },
-      [] {
+      [this] {
         magicCombat(kPlayer, dummyAt({0, 3}), "dart");
       },
   };
@@ -56,7 +58,7 @@ TEST_F(Casting, AReadiedItemIsSpentByOneCastOnly) {
 }
 
 TEST_F(Casting, ASurpriseCastResolvesOnceAndCostsNoTime) {
-  start({{"dart", "AUTOHIT,INSTANT"}});
+  spell("dart", "AUTOHIT,INSTANT");
   const CombatantId mob = dummyAt({3, 0});
   scriptRolls({6});
   magicCombat(kPlayer, mob, "dart");
@@ -71,8 +73,8 @@ TEST_F(Casting, ASurpriseCastResolvesOnceAndCostsNoTime) {
 }
 
 TEST_F(Casting, AQueuedSpellGoesOffAfterItsDelayWhichHasteShortens) {
-  start({{.id = "slow", .effect = "AUTOHIT", .delay = 25},
-         {.id = "fast", .effect = "AUTOHIT,ONCE_PER_COMBAT", .delay = 1}});
+  spell("slow", "AUTOHIT", "delay = 25");
+  spell("fast", "AUTOHIT,ONCE_PER_COMBAT", "delay = 1");
   addSkill("haste");
   const CombatantId mob = dummyAt({3, 0});
 
@@ -89,8 +91,24 @@ TEST_F(Casting, AQueuedSpellGoesOffAfterItsDelayWhichHasteShortens) {
   EXPECT_FALSE(game.modal);
 }
 
+TEST_F(Casting, AMonsterSwellsWhileItCastsAndShrinksBackAsTheSpellLeaves) {
+  spell("dart", "AUTOHIT", "stamina = 3");
+  const CombatantId mob = fightDummyAt({3, 0});
+  const Node sprite = combatant(mob).graphic_id;
+  const double width = sprite.width();
+  setNextAttack(9, kPlayer);
+
+  magicCombat(mob, kPlayer, "dart");
+  EXPECT_EQ(statusLog().back(), "The goblin begins casting...");
+  EXPECT_EQ(sprite.width(), width + 4);
+  EXPECT_EQ(combatant(mob).c_stamina, combatant(mob).stamina - 3);
+  settle();
+  EXPECT_EQ(sprite.width(), width);
+  EXPECT_TRUE(isHurt(kPlayer));
+}
+
 TEST_F(Casting, ASpellInFlightDoesNotFollowThePlayerOutOfTheLevel) {
-  start({{"dart", "AUTOHIT"}});
+  spell("dart", "AUTOHIT");
   castSpell(fightDummyAt({5, 0}), kPlayer, "dart");
   TeleportToTown();
   settle();
@@ -100,7 +118,8 @@ TEST_F(Casting, ASpellInFlightDoesNotFollowThePlayerOutOfTheLevel) {
 }
 
 TEST_F(AttackSpells, RepeatedStrikesAddUpAndStopAtADeath) {
-  start({{"many", "AUTOHIT,DOUBLE,TRIPLE"}, {"volley", "AUTOHIT,SHOOT_EVERY-3-2"}});
+  spell("many", "AUTOHIT,DOUBLE,TRIPLE");
+  spell("volley", "AUTOHIT,SHOOT_EVERY-3-2");
   const CombatantId mob = fightDummyAt({3, 0});
   const auto strikesOf = [&](std::string_view skill, int level) {
     setSpellLevel(level);
@@ -117,7 +136,8 @@ TEST_F(AttackSpells, RepeatedStrikesAddUpAndStopAtADeath) {
 }
 
 TEST_F(AttackSpells, ALineEndsAtItsTargetAndAConeStrikesEachOnce) {
-  start({{"beam", "AUTOHIT,LINE"}, {"breath", "AUTOHIT,CONE"}});
+  spell("beam", "AUTOHIT,LINE");
+  spell("breath", "AUTOHIT,CONE");
   const CombatantId between = dummyAt({1, 0});
   const CombatantId beside = dummyAt({3, 1});
   const CombatantId beyond = dummyAt({4, 0});
@@ -139,30 +159,65 @@ TEST(SpellShapes, AConeFansOutTowardsItsTargetInEveryDirection) {
     const bool diagonal = step.x != 0 && step.y != 0;
     const Pos one = diagonal ? Pos{-step.x, 0} : Pos{step.y, step.x};
     const Pos other = diagonal ? Pos{0, -step.y} : Pos{-step.y, -step.x};
-    const std::vector<Pos> cells = coneCells(caster, target);
-    EXPECT_EQ(cells.front(), caster + step);
-    EXPECT_THAT(cells, testing::IsSupersetOf({target, target + one, target + other}));
+    const Cone cone = coneBetween(caster, target);
+    EXPECT_EQ(cone.origin, caster + step);
+    EXPECT_THAT(cone.ends, testing::UnorderedElementsAre(target, target + one, target + other));
   }
 }
 
 TEST_F(AttackSpells, OneMirrorReflectsAndTwoAbsorb) {
-  start({{"dart", "AUTOHIT"}, {"mirror", "BUFF-9,REFLECT_SPELL"}});
+  spell("dart", "AUTOHIT");
+  spell("mirror", "BUFF-9,REFLECT_SPELL");
   const CombatantId mob = fightDummyAt({3, 0});
   setBuff("mirror", 9, mob);
   setBuff("mirror", 9, kPlayer);
   magicAttack(kPlayer, mob, "dart");
-  EXPECT_EQ(statusLog().back(), "Your dart was absorbed by the dummy's shield.");
+  EXPECT_EQ(statusLog().back(), "Your dart was absorbed by the goblin's shield.");
   EXPECT_FALSE(isHurt(kPlayer));
 
   removeBuff("mirror");
   magicAttack(kPlayer, mob, "dart");
-  EXPECT_THAT(statusLog(), Contains("The dummy reflects a spell."));
+  EXPECT_THAT(statusLog(), Contains("The goblin reflects a spell."));
   EXPECT_TRUE(isHurt(kPlayer));
   EXPECT_FALSE(isHurt(mob));
 }
 
+TEST_F(AttackSpells, ACastersOwnMirrorLetsAPointBlankSpellOut) {
+  spell("nova", "AUTOHIT,PBAOE-1");
+  buff(kPlayer, "REFLECT_SPELL");
+  const CombatantId mob = fightDummyAt({1, 0});
+  magicCombat(kPlayer, kPlayer, "nova");
+  settle();
+  EXPECT_TRUE(isHurt(mob));
+  EXPECT_FALSE(isHurt(kPlayer) || game.modal);
+}
+
+TEST_F(AreaSpells, AMonstersAreaStrikesThePlayerAndThePetTogether) {
+  spell("ball", "AUTOHIT,AOE-1");
+  const CombatantId pet = givePet();
+  const CombatantId mob = fightDummyAt({5, 0});
+  castGTAoE(mob, kBeside, "ball");
+  settle();
+  EXPECT_EQ(health(kPlayer), kFullHealth - 10);
+  EXPECT_EQ(health(pet), kFullHealth - 10);
+}
+
+TEST_F(AreaSpells, OneThatOutlastsItsFightKeepsTheMapLockedUntilItLands) {
+  spell("ball", "AUTOHIT,AOE-1");
+  const CombatantId mob = dummyAt({5, 0});
+  queueGTAoE(kPlayer, combatant(mob).pos, "ball");
+  wait(200);
+  ASSERT_EQ(game.combat, 0);
+  EXPECT_TRUE(game.modal);
+  settle();
+  EXPECT_EQ(strikes(), 1);
+  EXPECT_FALSE(game.modal);
+}
+
 TEST_F(AreaSpells, LandAfterTheirOwnTimesAndOnlyThenGiveTheTurnBack) {
-  start({{"ball", "AUTOHIT,AOE-1"}, {"nova", "AUTOHIT,PBAOE-1,AOE-4"}, {"earthquake", "AUTOHIT"}});
+  spell("ball", "AUTOHIT,AOE-1");
+  spell("nova", "AUTOHIT,PBAOE-1,AOE-4");
+  spell("earthquake", "AUTOHIT");
   const Pos cell = combatant(fightDummyAt({4, 0})).pos;
   const struct {
     std::function<void()> cast;
@@ -186,7 +241,9 @@ TEST_F(AreaSpells, LandAfterTheirOwnTimesAndOnlyThenGiveTheTurnBack) {
 }
 
 TEST_F(AreaSpells, OnlyThePlayersPointBlankSpellSparesThePlayerAndThePet) {
-  start({{"ball", "AUTOHIT,AOE-1"}, {"nova", "AUTOHIT,PBAOE-1"}}, {{"petwolf12"}});
+  spell("ball", "AUTOHIT,AOE-1");
+  spell("nova", "AUTOHIT,PBAOE-1");
+  harmlessKind("petwolf12");
   summonWolf_b();
   magicCombat(kPlayer, kPlayer, "nova");
   settle();
@@ -200,7 +257,7 @@ TEST_F(AreaSpells, OnlyThePlayersPointBlankSpellSparesThePlayerAndThePet) {
 }
 
 TEST_F(AreaSpells, BrokenWallsAndCharredGroundAreSavedAtOnce) {
-  start({{"meteor", "AOE-1,DESTROYWALLS-100,CHARLAND-100"}});
+  spell("meteor", "AOE-1,DESTROYWALLS-100,CHARLAND-100");
   setCell({1, 1}, "W-1-0");
   setCell({2, 1}, "D-1-0");
   setCell({3, 1}, "W-1-0");
@@ -213,7 +270,7 @@ TEST_F(AreaSpells, BrokenWallsAndCharredGroundAreSavedAtOnce) {
 }
 
 TEST_F(AreaSpells, TheMapComesToRestUnderAPlayerWhoWalksDuringAnEarthquake) {
-  start({{"earthquake", "AOE-1"}});
+  spell("earthquake", "AOE-1");
   queueGTAoE(kPlayer, {3, 3}, "earthquake");
   wait(400);
   ASSERT_FALSE(game.modal);

@@ -2,7 +2,6 @@
 
 #include "combat/magic/magic_test.h"
 #include "combat/skills/skill_list.h"
-
 #include "explore/view/map_view.h"
 #include "world/grid.h"
 
@@ -26,7 +25,8 @@ class SpellAnimations : public MagicTest {
 };
 
 TEST_F(SpellAnimations, VolleysShareTheFlight) {
-  start({{"twin", "DOUBLE"}, {"hail", "SHOOT_EVERY-9-4"}});
+  spell("twin", "DOUBLE");
+  spell("hail", "SHOOT_EVERY-9-4");
   EXPECT_EQ(castSpellAnimation(kPlayer, dummyAt({3, 0}), "twin"), 300);
   wait(100);
   EXPECT_THAT(effectColumns(), ElementsAre(DoubleNear(2, 0.01)));
@@ -40,7 +40,6 @@ TEST_F(SpellAnimations, VolleysShareTheFlight) {
 }
 
 TEST_F(SpellAnimations, EveryKindShowsAndThenLeavesNothingBehind) {
-  start({});
   const std::size_t objects = displayObjectCount();
   const struct {
     std::string_view kind;
@@ -62,8 +61,22 @@ TEST_F(SpellAnimations, EveryKindShowsAndThenLeavesNothingBehind) {
   }
 }
 
+TEST_F(SpellAnimations, AreasAndRepeatedConesShowOnTheirOwnCells) {
+  spell("halo", "", "animation = 'aoe'");
+  spell("gusts", "DOUBLE", "animation = 'cone'");
+  const CombatantId mob = dummyAt({2, 0});
+
+  castSpellAnimation(kPlayer, mob, "halo");
+  wait(300);
+  EXPECT_THAT(effectColumns(), ElementsAre(2, 1, 2, 3, 3, 3, 2, 1, 1));
+  settle();
+
+  castSpellAnimation(kPlayer, mob, "gusts");
+  wait(300);
+  EXPECT_THAT(effectColumns(), ElementsAre(1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2));
+}
+
 TEST_F(SpellAnimations, RingsStayOutOfTheFog) {
-  start({});
   enterArena({.seen = false});
   const std::size_t objects = displayObjectCount();
   for (const Pos cell : cellsAround({3, 3}, 1)) game.DungeonFog[cell.x - 1][cell.y - 1] = false;
@@ -72,7 +85,9 @@ TEST_F(SpellAnimations, RingsStayOutOfTheFog) {
 }
 
 TEST_F(SpellAnimations, ASpellHasItsOwnSoundTheDefaultOrNone) {
-  start({{.id = "plain"}, {.id = "quiet", .sound = "none"}, {.id = "loud", .sound = "summon.mp3"}});
+  spell("plain", "");
+  spell("quiet", "", "sound = 'none'");
+  spell("loud", "", "sound = 'summon.mp3'");
   addResource("sound/defaultspell.mp3", "");
   addResource("sound/summon.mp3", "");
   killAndRelaunch();

@@ -23,7 +23,7 @@ class Summons : public MagicTest {
 };
 
 TEST_F(Summons, NeedAFreeCellAndPreferTheMiddleColumns) {
-  start({}, {{"skeleton14"}});
+  harmlessKind("skeleton14");
   wallIn();
   summonSkeletonLord();
   castSummonChest();
@@ -40,7 +40,9 @@ TEST_F(Summons, NeedAFreeCellAndPreferTheMiddleColumns) {
 }
 
 TEST_F(Summons, OnlyTheFirstGatedSummonOfAFightIsCertain) {
-  start({}, {{"zombie2"}, {"zombie3"}, {"ghoul4"}});
+  harmlessKind("zombie2");
+  harmlessKind("zombie3");
+  harmlessKind("ghoul4");
   scriptRolls({100, 1, 10});
   summonZombies(kPlayer);
   EXPECT_EQ(newest(), "ghoul4");
@@ -53,16 +55,17 @@ TEST_F(Summons, OnlyTheFirstGatedSummonOfAFightIsCertain) {
 }
 
 TEST_F(Summons, DrawOrdinaryMonstersFromTheirBand) {
-  start({}, {{.id = "ant2", .level = 2},
-             {.id = "ghost", .level = 8, .type = "nospawn"},
-             {.id = "king", .level = 8, .named = "King"},
-             {.id = "l7", .level = 7},
-             {.id = "l8", .level = 8},
-             {.id = "l10", .level = 10},
-             {.id = "l11", .level = 11},
-             {.id = "l22", .level = 22},
-             {.id = "l25", .level = 25},
-             {.id = "l26", .level = 26}});
+  changeContent("UPDATE monsters SET level = 0");
+  harmlessKind("ant2", "level = 2");
+  harmlessKind("ghost", "level = 8, mob_type = 'nospawn'");
+  harmlessKind("king", "level = 8, named = 'King'");
+  harmlessKind("l7", "level = 7");
+  harmlessKind("l8", "level = 8");
+  harmlessKind("l10", "level = 10");
+  harmlessKind("l11", "level = 11");
+  harmlessKind("l22", "level = 22");
+  harmlessKind("l25", "level = 25");
+  harmlessKind("l26", "level = 26");
   game.dng_power = 50;
   const struct {
     void (*summon)();
@@ -85,7 +88,6 @@ TEST_F(Summons, DrawOrdinaryMonstersFromTheirBand) {
 }
 
 TEST_F(Summons, ATreasureChestLeavesWanderersWhereTheyAre) {
-  start({});
   const CombatantId mob = dummyAt({8, 8});
   findCombatant(mob)->pos = {2, 2};
   castSummonChest();
@@ -95,7 +97,10 @@ TEST_F(Summons, ATreasureChestLeavesWanderersWhereTheyAre) {
 }
 
 TEST_F(Pets, AMinionGrowsWithItsSummonerAndReplacesTheLast) {
-  start({{"call", "BUFF-0,SUMMON_MINION"}}, {{"minion7"}, {"minion11"}, {"minion16"}});
+  spell("call", "BUFF-0,SUMMON_MINION");
+  harmlessKind("minion7");
+  harmlessKind("minion11");
+  harmlessKind("minion16");
   buffSelf("call");
   EXPECT_FALSE(hasPet()) << "the skill has not been learned";
   addSkill("call");
@@ -116,8 +121,10 @@ TEST_F(Pets, AMinionGrowsWithItsSummonerAndReplacesTheLast) {
 }
 
 TEST_F(Pets, OnlyTheSpiritWolfComesDuringAFight) {
-  start({{"howl", "BUFF-0,SUMMON_WOLF"}, {"spirit", "BUFF-0,SUMMON_SPIRIT_WOLF"}},
-        {{"petwolf12"}, {"spiritwolf"}});
+  spell("howl", "BUFF-0,SUMMON_WOLF");
+  spell("spirit", "BUFF-0,SUMMON_SPIRIT_WOLF");
+  harmlessKind("petwolf12");
+  harmlessKind("spiritwolf");
   addSkill("howl");
   fightDummyAt({3, 0});
   buffSelf("spirit");
@@ -128,7 +135,7 @@ TEST_F(Pets, OnlyTheSpiritWolfComesDuringAFight) {
 }
 
 TEST_F(Pets, TheBooksWolfMatchesTheReaderAndLeavesEarlierPetsBehind) {
-  start({}, {{"petwolf12"}});
+  harmlessKind("petwolf12");
   for (const auto& [level, power] : {std::pair{1, 25}, {3, 30}, {12, 100}}) {
     setStat("level", level);
     summonWolf_b();
@@ -138,10 +145,12 @@ TEST_F(Pets, TheBooksWolfMatchesTheReaderAndLeavesEarlierPetsBehind) {
 }
 
 TEST_F(Pets, OnlyWhatLivedAndMovedCanBeRaised) {
-  start({{"raise", "BUFF-0,RAISE_SKELETON"}}, {{.id = "boar", .speed = 10, .type = "beast"},
-                                               {.id = "ghoul", .speed = 10, .group = "undead"}});
+  spell("raise", "BUFF-0,RAISE_SKELETON");
+  harmlessKind("statue");
+  harmlessKind("boar", "name = 'boar', speed = 10, mob_type = 'beast'");
+  harmlessKind("ghoul", "speed = 10, mob_group = 'undead'");
   addSkill("raise");
-  for (const char* monster : {"dummy", "boar", "ghoul", ""}) {
+  for (const char* monster : {"statue", "boar", "ghoul", ""}) {
     setDungeonSpecial({.at = kArenaCentre, .special = kCorpseImage, .monster_id = monster});
   }
   buffSelf("raise");
@@ -152,7 +161,9 @@ TEST_F(Pets, OnlyWhatLivedAndMovedCanBeRaised) {
 }
 
 TEST_F(Pets, ACharmIsLikelierOnTheWoundedAndTheWeakMinded) {
-  start({{"charm", "CHARM"}}, {{.id = "sage", .resistance = "MIND-20"}});
+  spell("charm", "CHARM");
+  harmlessKind("dummy");
+  harmlessKind("sage", "resistance = 'MIND-20'");
   addSkill("charm");
   game.dng_power = 50;
   const struct {

@@ -17,7 +17,6 @@ class Teleports : public MagicTest {
 };
 
 TEST_F(Teleports, InAFightTheTargetJumpsToAnOpenCellNearby) {
-  start({});
   const CombatantId mob = fightDummyAt({1, 0});
   setCell(kArenaCentre - Pos{5, 5}, "W-1-0");
   scriptRolls({1});
@@ -31,7 +30,8 @@ TEST_F(Teleports, InAFightTheTargetJumpsToAnOpenCellNearby) {
 }
 
 TEST_F(Teleports, APortalLeadsToTownAndBack) {
-  start({{"portal", "BUFF-0,PORTAL"}, {"light", "BUFF-9,LEVELBUFF"}});
+  spell("portal", "BUFF-0,PORTAL");
+  spell("light", "BUFF-9,LEVELBUFF");
   enterArena({.depth = 7});
   setBuff("light", 9);
   magicCombat(kPlayer, kPlayer, "portal");
@@ -49,7 +49,6 @@ TEST_F(Teleports, APortalLeadsToTownAndBack) {
 }
 
 TEST_F(Teleports, NothingOfTheOldAreaActsOrIsSavedOnTheWay) {
-  start({});
   setCell({11, 10}, "D-1-0");
   const std::string hamlet = savedRows(kStartArea);
   const std::string dungeon = savedRows(1);
@@ -71,7 +70,6 @@ TEST_F(Teleports, NothingOfTheOldAreaActsOrIsSavedOnTheWay) {
 }
 
 TEST_F(Teleports, AWinnerReturnsToTheStartCellFromAnywhereAndLosesThePortal) {
-  start({});
   for (const std::string_view from : {"the dungeon", "the hamlet"}) {
     setStat("portal_x", 5);
     setStat("winning", 1);
