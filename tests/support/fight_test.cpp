@@ -51,13 +51,14 @@ SkillId FightTest::skill(std::string_view effect, std::string_view columns) {
   return id;
 }
 
-void FightTest::defineSkill(std::string_view id, std::string_view effect, std::string_view columns) {
-  changeContent(
-      fmt::format("DELETE FROM dng_skills WHERE id = '{0}'; DELETE FROM class_skills WHERE skill = '{0}'; "
-                  "INSERT INTO dng_skills (id, name, skill_type, effect, icon, cast_icon) "
-                  "SELECT '{0}', 'Trick', 'melee', '{1}', icon, cast_icon FROM dng_skills "
-                  "WHERE icon != '' AND cast_icon != '' LIMIT 1; {2}",
-                  id, effect, update("dng_skills", columns)));
+void FightTest::defineSkill(std::string_view id, std::string_view effect,
+                            std::string_view columns) {
+  changeContent(fmt::format(
+      "DELETE FROM dng_skills WHERE id = '{0}'; DELETE FROM class_skills WHERE skill = '{0}'; "
+      "INSERT INTO dng_skills (id, name, skill_type, effect, icon, cast_icon) "
+      "SELECT '{0}', 'Trick', 'melee', '{1}', icon, cast_icon FROM dng_skills "
+      "WHERE icon != '' AND cast_icon != '' LIMIT 1; {2}",
+      id, effect, update("dng_skills", columns)));
 }
 
 std::string FightTest::monsterKind(std::string_view columns) {

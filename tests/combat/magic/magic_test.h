@@ -25,7 +25,8 @@ class MagicTest : public FightTest {
   void spell(std::string_view id, std::string_view effect, std::string_view columns = "") {
     defineSkill(id, effect,
                 with("name = id, skill_type = 'magic', delay = 5, damage_type = 'FIRE', "
-                     "min_damage = 10, max_damage = 10", columns));
+                     "min_damage = 10, max_damage = 10",
+                     columns));
     changeContent(fmt::format("INSERT INTO class_skills VALUES ('Mage', '{}', 99)", id));
   }
   void harmlessKind(std::string_view id, std::string_view columns = "") {
@@ -36,7 +37,9 @@ class MagicTest : public FightTest {
     db().exec("UPDATE qv2_classes SET level=? WHERE class='Mage'", level);
   }
 
-  CombatantId dummyAt(Pos offset) { return placeMob(monsterKind(kHarmless), kArenaCentre + offset); }
+  CombatantId dummyAt(Pos offset) {
+    return placeMob(monsterKind(kHarmless), kArenaCentre + offset);
+  }
   CombatantId fightDummyAt(Pos offset) { return foe(kHarmless, kArenaCentre + offset); }
   static bool isHurt(CombatantId id) { return health(id) < kFullHealth; }
 
