@@ -31,7 +31,7 @@ constexpr Rune kRunes[] = {
 constexpr int kRunePrice = 500;
 
 ItemEffect runeEffect(const Rune& rune, const Item& target) {
-  const int power = Random(20) == 1 ? Random(5) : std::max(target.power, 1);
+  const int power = oneIn(20) ? Random(5) : std::max(target.power, 1);
   const auto percentage = [&](std::string_view prefix) {
     return ItemEffect{EffectType::StatBonus, fmt::format("{}{}", prefix, rune.element),
                       std::to_string(10 * power)};
@@ -41,6 +41,12 @@ ItemEffect runeEffect(const Rune& rune, const Item& target) {
   }
   if (target.item_type > ItemType::Held) return percentage("RESIST_");
   return {EffectType::WeaponDamage, std::string(rune.weaponEffect), getWeaponEffectDice(power)};
+}
+
+// kNoItem when the slot holds nothing that can take a rune.
+ItemId getRuneItemSlot(Slot slot) {
+  const ItemId item = itemInSlot(slot);
+  return item > kFist && !itemInfo(item).rune_applied ? item : kNoItem;
 }
 
 }  // namespace
@@ -54,8 +60,7 @@ ItemId addRune(std::string_view kind) {
 std::vector<ItemId> runeTargets() {
   std::vector<ItemId> targets;
   for (const Slot slot : {Slot::RightHand, Slot::LeftHand, Slot::Chest}) {
-    const ItemId item = itemInSlot(slot);
-    if (item > kFist && !itemInfo(item).rune_applied) targets.push_back(item);
+    if (const ItemId item = getRuneItemSlot(slot); item != kNoItem) targets.push_back(item);
   }
   return targets;
 }

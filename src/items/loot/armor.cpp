@@ -54,10 +54,10 @@ constexpr ShieldKind kTowerShield{"tshield", "Tower Shield", ShieldType::Tower, 
 
 ArmorClass rollArmorClass(int level) {
   if (level < 4) return Leather;
-  if (level < 8) return Random(3) == 1 ? Chain : Leather;
+  if (level < 8) return oneIn(3) ? Chain : Leather;
   if (level >= 15) return static_cast<ArmorClass>(Random(3));
-  if (level >= 11 && Random(4) == 1) return Plate;
-  return Random(2) == 1 ? Leather : Chain;
+  if (level >= 11 && oneIn(4)) return Plate;
+  return oneIn(2) ? Leather : Chain;
 }
 
 const ArmorKind& pickArmorKind(ArmorClass armorClass) {
@@ -140,7 +140,7 @@ ItemId getArmor(int level, std::optional<ArmorClass> armorClass) {
 }
 
 ItemId getShield(int level) {
-  const ShieldKind& kind = Random(4) == 1 ? kTowerShield : kSmallShield;
+  const ShieldKind& kind = oneIn(4) ? kTowerShield : kSmallShield;
   const int power = getItemPower(level);
   const EffectSpec magic = rollMagic(getArmorEffect, power);
   const ItemId item = addShieldOfKind(kind.key, nameWithPlus(kind.name, power) + magic.text, power,
@@ -153,7 +153,7 @@ ItemId getRobes(int level) {
   const int power = getMiscItemPower(level);
   const std::string name = nameWithPlus(kRobes.name, power);
   if (!rollIsMagical(power)) return addArmorOfKind(kRobes.key, name, power, 25 * power);
-  if (Random(10) == 1) return addShieldingRobes(power);
+  if (oneIn(10)) return addShieldingRobes(power);
 
   // The magic of robes has a power of its own.
   const int magicPower = getMiscItemPower(level);
@@ -166,7 +166,7 @@ ItemId getRobes(int level) {
 
 ItemId getHead(int level) {
   const int power = getMiscItemPower(level);
-  const bool isHat = Random(3) == 1;
+  const bool isHat = oneIn(3);
   const std::string icon = isHat ? "wizard_hat.png" : numberedIcon("helm", Random(6) - 1);
   const EffectSpec magic = chance(50) ? getBasicItemEffect(power) : EffectSpec{};
   const ItemId item = addMiscItem((isHat ? "Wizard Hat" : "Helm") + magic.text, ItemType::Headgear,

@@ -61,13 +61,13 @@ constexpr RollBand<std::string_view> kGemColours[] = {
 std::vector<Consumable> potionsAt(int level) {
   if (level < 3) {
     std::vector potions{kPower, kSpeed, kRegeneration, kInvigoration};
-    if (Random(10) == 1) potions.push_back(kEnhancement);
+    if (oneIn(10)) potions.push_back(kEnhancement);
     return potions;
   }
   const bool isDeep = level >= 10;
   std::vector potions{kPower, kSpeed, kPower, kSpeed, kRegeneration, kInvigoration, kPoison};
-  if (!isDeep || Random(5) == 1) potions.push_back(kInvulnerability);
-  if (Random(isDeep ? 4 : 8) == 1) potions.insert(potions.end(), {kEnhancement, kLoss});
+  if (!isDeep || oneIn(5)) potions.push_back(kInvulnerability);
+  if (oneIn(isDeep ? 4 : 8)) potions.insert(potions.end(), {kEnhancement, kLoss});
   return potions;
 }
 
@@ -76,8 +76,8 @@ std::vector<Consumable> scrollsAt(int level) {
   std::vector scrolls{kBlessing, kPortal, kPortal, kPoisonCloud};
   if (isDeep) scrolls.push_back(kDefense);
   scrolls.insert(scrolls.end(), {kMapping, kDetection, kIdentify});
-  if (isDeep && Random(4) == 1) scrolls.push_back(kSunlight);
-  if (Random(isDeep ? 2 : 4) == 1) scrolls.push_back(pickOne(kSummonings));
+  if (isDeep && oneIn(4)) scrolls.push_back(kSunlight);
+  if (oneIn(isDeep ? 2 : 4)) scrolls.push_back(pickOne(kSummonings));
   return scrolls;
 }
 

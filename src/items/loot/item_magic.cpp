@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "items/item_effects.h"
-#include "items/loot/power.h"
 #include "shell/helpers/numbers.h"
 #include "shell/helpers/random.h"
 #include "shell/store/derived_stats.h"
@@ -101,15 +100,11 @@ EffectSpec energy(int power) {
 }
 
 EffectSpec resistance(int power) {
-  const NamedKey element = getRndResist();
-  return makeEffect(Percentage, fmt::format("RESIST_{}", element.key), 10 * std::min(power, 8),
-                    fmt::format(" of {} Resistance", element.word));
+  return resistanceEffect(getRndResist(), power);
 }
 
 EffectSpec damageBonus(int power) {
-  const NamedKey element = getRndResist();
-  return makeEffect(Percentage, fmt::format("DAMAGEBONUS_{}", element.key), 10 * power,
-                    fmt::format(" of {}", element.word));
+  return damageBonusEffect(Percentage, getRndResist(), power);
 }
 
 EffectSpec invigoration(int power) {
@@ -137,6 +132,10 @@ constexpr RollBand<EffectTable> kArmorMagic[] = {
 constexpr RollBand<EffectTable> kAccessoryMagic[] = {
     {14, resistance}, {24, health}, {34, energy}, {100, primaryStat}};
 
+EffectSpec getStatEffect(int strength) {
+  return rollOn(kStatMagic)(strength);
+}
+
 // These shape a weapon's numbers as it is made, so they come too late as a second effect.
 bool shapesTheWeapon(std::string_view effect) {
   return effect == "DEFENDER" || effect == "SHARP" || effect == "ACCURATE";
@@ -148,6 +147,16 @@ EffectSpec makeEffect(EffectType type, std::string_view name, int value, std::st
   return {{type, std::string(name), std::to_string(value)}, std::string(text)};
 }
 
+EffectSpec resistanceEffect(NamedKey element, int strength) {
+  return makeEffect(Percentage, fmt::format("RESIST_{}", element.key), 10 * std::min(strength, 8),
+                    fmt::format(" of {} Resistance", element.word));
+}
+
+EffectSpec damageBonusEffect(EffectType type, NamedKey element, int strength) {
+  return makeEffect(type, fmt::format("DAMAGEBONUS_{}", element.key), 10 * strength,
+                    fmt::format(" of {}", element.word));
+}
+
 int effectTier(int power) {
   return std::clamp((power + 1) / 2, 1, 3);
 }
@@ -155,7 +164,7 @@ int effectTier(int power) {
 EffectSpec getWeaponEffect(int power, bool canParry) {
   const int strength = getModifiedPower(std::max(power, 1));
   const int roll = Random(100);
-  if (roll > kLastWeaponMagic) return rollOn(kStatMagic)(strength);
+  if (roll > kLastWeaponMagic) return getStatEffect(strength);
   const WeaponMagic& magic = bandOf(kWeaponMagic, roll);
   return (magic.needsParry && !canParry ? kMagical : magic).at(strength);
 }

@@ -6,10 +6,14 @@
 #include <string_view>
 
 #include "items/item_types.h"
+#include "items/loot/power.h"
 
 namespace hollowmere {
 
 EffectSpec makeEffect(EffectType type, std::string_view name, int value, std::string_view text);
+// Ten percent for each step of strength; a resistance stops at eighty.
+EffectSpec resistanceEffect(NamedKey element, int strength);
+EffectSpec damageBonusEffect(EffectType type, NamedKey element, int strength);
 // 1 up to power 2, 2 up to power 4, and 3 above.
 int effectTier(int power);
 

@@ -50,21 +50,21 @@ ItemId getArmorWeaponShield(int level) {
 
 ItemId warriorArmor(int level) {
   if (level <= 3) return getArmor(level);
-  return getArmor(level, Random(2) == 1 ? ArmorClass::Chain : ArmorClass::Plate);
+  return getArmor(level, oneIn(2) ? ArmorClass::Chain : ArmorClass::Plate);
 }
 
 ItemId adventurerWeapon(int level) {
-  if (getClassLevel("Monk") > 0 && Random(2) == 1) return getWeapon(level, WeaponType::HandToHand);
+  if (getClassLevel("Monk") > 0 && oneIn(2)) return getWeapon(level, WeaponType::HandToHand);
   if (Random(11) <= 5) return getWeapon(level, WeaponType::Slashing);
   return getWeapon(level, Random(11) <= 10 ? WeaponType::Piercing : WeaponType::Ranged);
 }
 
 ItemId adventurerArmor(int level) {
-  return getArmor(level, Random(4) == 1 ? ArmorClass::Chain : ArmorClass::Leather);
+  return getArmor(level, oneIn(4) ? ArmorClass::Chain : ArmorClass::Leather);
 }
 
 ItemId clericWeapon(int level) {
-  return getWeapon(level, Random(4) == 1 ? WeaponType::Slashing : WeaponType::Crushing);
+  return getWeapon(level, oneIn(4) ? WeaponType::Slashing : WeaponType::Crushing);
 }
 
 constexpr RollBand<ItemMaker> kWarriorLoot[] = {

@@ -54,7 +54,7 @@ WeaponType rollWeaponType() {
     return pickOne(kMelee);
   }
   if (shoots != brawls) return shoots ? Ranged : HandToHand;
-  return Random(2) == 1 ? Ranged : HandToHand;
+  return oneIn(2) ? Ranged : HandToHand;
 }
 
 const WeaponKind& pickWeaponKind(WeaponType type) {

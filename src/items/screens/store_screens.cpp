@@ -63,6 +63,16 @@ void showOfferToSell(int row, std::string_view id, std::string_view name, std::s
   drawShopButton(id, {290, top + 22}, 35, 35, {.image = "graphics/buttons/sell.png"});
 }
 
+void showItemsToSell(int row, const Item& item) {
+  showOfferToSell(row, itemButtonId("isell", item.item_id), getItemName(item.item_id),
+                  knownImage(item), getItemSalePrice(item));
+}
+
+void showGemsToSell(int row, const Manastone& stone) {
+  showOfferToSell(row, fmt::format("igemsell-{}-{}", stone.colour, stone.sellPrice),
+                  stone.counted(stone.owned()), itemImage(stone.icon()), stone.sellPrice);
+}
+
 Choice wareOf(const Manastone& stone, std::string_view word) {
   return {.id = fmt::format("{}-{}-{}", word, stone.colour, stone.buyPrice),
           .label = std::string(stone.name),
@@ -109,16 +119,10 @@ void zt_sellitems(int page) {
   openStore("Inventory");
   const std::vector<Item> items = sellableItems();
   int row = 0;
-  for (const Item& item : pageOf(items, page)) {
-    showOfferToSell(++row, itemButtonId("isell", item.item_id), getItemName(item.item_id),
-                    knownImage(item), getItemSalePrice(item));
-  }
-  for (const std::string& id : drawPager({.prefix = "spage",
-                               .page = page,
-                               .itemCount = items.size(),
-                               .handler = craft_buttons_event})) {
-    offerButton(id);
-  }
+  for (const Item& item : pageOf(items, page)) showItemsToSell(++row, item);
+  const Pager pager{
+      .prefix = "spage", .page = page, .itemCount = items.size(), .handler = craft_buttons_event};
+  for (const std::string& arrow : drawPager(pager)) offerButton(arrow);
   showBuySellPanel();
 }
 
@@ -152,9 +156,7 @@ void zt_sell_gems() {
   openStore("Manstone Store");
   int row = 0;
   for (const Manastone& stone : manastones()) {
-    if (stone.owned() < 1) continue;
-    showOfferToSell(++row, fmt::format("igemsell-{}-{}", stone.colour, stone.sellPrice),
-                    stone.counted(stone.owned()), itemImage(stone.icon()), stone.sellPrice);
+    if (stone.owned() > 0) showGemsToSell(++row, stone);
   }
   showGold();
   showGemsBuySellPanel();

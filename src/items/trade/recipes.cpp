@@ -100,30 +100,42 @@ constexpr Imbuement kImbuements[] = {
 
 constexpr int kPlainPrice = 25;
 
+EffectSpec craftGetWeaponEffect(const Imbuement& stone, int stones) {
+  return {{EffectType::WeaponDamage, std::string(stone.weapon.key), getWeaponEffectDice(stones)},
+          std::string(stone.weapon.word)};
+}
+
+EffectSpec craftGetMageStaffEffect(const Imbuement& stone, int stones) {
+  return damageBonusEffect(EffectType::Percentage, stone.element, stones);
+}
+
+EffectSpec craftGetHolySymbolEffect(const Imbuement& stone, int stones) {
+  return damageBonusEffect(EffectType::StatBonus, stone.symbol, stones);
+}
+
+EffectSpec craftGetArmorEffect(const Imbuement& stone, int stones) {
+  return resistanceEffect(stone.element, stones);
+}
+
+EffectSpec craftGetClothEffect(const Imbuement& stone, int stones) {
+  return makeEffect(EffectType::StatBonus, stone.cloth.key, stones,
+                    fmt::format(" of +{} {}", stones, stone.cloth.word));
+}
+
 // Empty without manastones.
 EffectSpec stoneEffect(Handiwork work, std::string_view colour, int stones) {
-  const auto* found = std::ranges::find(kImbuements, colour, &Imbuement::colour);
-  if (stones < 1 || found == std::end(kImbuements)) return {};
-  const auto damageBonus = [&](EffectType type, NamedKey element) {
-    return makeEffect(type, fmt::format("DAMAGEBONUS_{}", element.key), 10 * stones,
-                      fmt::format(" of {}", element.word));
-  };
+  const auto* stone = std::ranges::find(kImbuements, colour, &Imbuement::colour);
+  if (stones < 1 || stone == std::end(kImbuements)) return {};
   switch (work) {
-    case Handiwork::Weapon:
-      return {
-          {EffectType::WeaponDamage, std::string(found->weapon.key), getWeaponEffectDice(stones)},
-          std::string(found->weapon.word)};
-    case Handiwork::Staff: return damageBonus(EffectType::Percentage, found->element);
-    case Handiwork::HolySymbol: return damageBonus(EffectType::StatBonus, found->symbol);
+    case Handiwork::Weapon: return craftGetWeaponEffect(*stone, stones);
+    case Handiwork::Staff: return craftGetMageStaffEffect(*stone, stones);
+    case Handiwork::HolySymbol: return craftGetHolySymbolEffect(*stone, stones);
     case Handiwork::Armor:
-    case Handiwork::Shield:
-      return makeEffect(EffectType::Percentage, fmt::format("RESIST_{}", found->element.key),
-                        10 * stones, fmt::format(" of {} Resistance", found->element.word));
+    case Handiwork::Shield: return craftGetArmorEffect(*stone, stones);
     case Handiwork::Hat:
     case Handiwork::Cloak: break;
   }
-  return makeEffect(EffectType::StatBonus, found->cloth.key, stones,
-                    fmt::format(" of +{} {}", stones, found->cloth.word));
+  return craftGetClothEffect(*stone, stones);
 }
 
 // An order, worked out.
@@ -139,6 +151,10 @@ struct Design {
   }
 };
 
+const WeaponKind& craftGetWeaponStats(const Recipe& recipe) {
+  return *std::ranges::find(kCraftedWeapons, recipe.key, &WeaponKind::key);
+}
+
 std::string craftGetWeaponName(const Design& design) {
   const std::string_view name = design.recipe.itemName;
   if (design.recipe.work == Handiwork::Staff) {
@@ -151,8 +167,7 @@ std::string craftGetWeaponName(const Design& design) {
 
 ItemId craft_makeWeapon(const Design& design) {
   const int level = design.level;
-  WeaponSpec weapon = weaponAtPower(
-      *std::ranges::find(kCraftedWeapons, design.recipe.key, &WeaponKind::key), level);
+  WeaponSpec weapon = weaponAtPower(craftGetWeaponStats(design.recipe), level);
   weapon.name = craftGetWeaponName(design);
   weapon.price = design.price();
   if (weapon.subtype == WeaponType::Ranged) {
@@ -168,11 +183,18 @@ ItemId craft_makeWeapon(const Design& design) {
   return item;
 }
 
+std::string armorName(const Design& design) {
+  return nameWithPlus(design.recipe.itemName, design.level) + design.magic.text;
+}
+
 ItemId craft_makeArmor(const Design& design) {
-  const Recipe& recipe = design.recipe;
-  const auto add = recipe.work == Handiwork::Shield ? addShieldOfKind : addArmorOfKind;
-  const std::string name = nameWithPlus(recipe.itemName, design.level) + design.magic.text;
-  return design.imbue(add(recipe.key, name, design.level, design.price()));
+  return design.imbue(
+      addArmorOfKind(design.recipe.key, armorName(design), design.level, design.price()));
+}
+
+ItemId craft_makeShield(const Design& design) {
+  return design.imbue(
+      addShieldOfKind(design.recipe.key, armorName(design), design.level, design.price()));
 }
 
 ItemId craft_makeSymbol(const Design& design) {
@@ -220,8 +242,8 @@ ItemId zt_c_createItem(const CraftOrder& order) {
   switch (recipe.work) {
     case Handiwork::Weapon:
     case Handiwork::Staff: return craft_makeWeapon(design);
-    case Handiwork::Armor:
-    case Handiwork::Shield: return craft_makeArmor(design);
+    case Handiwork::Armor: return craft_makeArmor(design);
+    case Handiwork::Shield: return craft_makeShield(design);
     case Handiwork::HolySymbol: return craft_makeSymbol(design);
     case Handiwork::Hat:
     case Handiwork::Cloak: break;
