@@ -15,6 +15,7 @@
 #include "combat/skills/skill_list.h"
 #include "explore/position.h"
 #include "explore/view/map_view.h"
+#include "screen/play/figure.h"
 #include "shell/helpers/numbers.h"
 #include "shell/store/game_state.h"
 #include "shell/store/level_cache.h"
@@ -61,6 +62,9 @@ void makePet(std::string_view monster, const Pet& pet) {
   if (id == 0) return;
   setPetStats(id, pet);
   addToDngLevelMobs(id);
+  // An earlier pet is a monster now, or its dismissal has rebuilt the level cache without sprites.
+  refreshDungeonMobs();
+  drawAdventurer();
 }
 
 void replacePet(std::string_view monster, const Pet& pet) {
@@ -203,6 +207,7 @@ void castCharm(CombatantId caster, CombatantId target, std::string_view skill) {
   combatant(target).graphic_id.setAlpha(0);
   setAdventurerXY(game.adventurer);  // Which brings the new pet to the player's side.
   if (hadPet) refreshDungeonMobs();
+  drawAdventurer();
   status("Your charm spell succeeded!");
 }
 

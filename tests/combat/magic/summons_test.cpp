@@ -134,6 +134,26 @@ TEST_F(Pets, OnlyTheSpiritWolfComesDuringAFight) {
   EXPECT_TRUE(isMobInCombat(petId()) && hasBuff("spiritwolfrot", petId()));
 }
 
+TEST_F(Pets, OneThatComesDuringAFightIsDrawnAtOnce) {
+  spell("spirit", "BUFF-0,SUMMON_SPIRIT_WOLF");
+  spell("charm", "CHARM");
+  harmlessKind("spiritwolf");
+  addSkill("charm");
+  const CombatantId mob = fightDummyAt({3, 0});
+  const auto shows = [](CombatantId id) {
+    const Node sprite = combatant(id).graphic_id;
+    return sprite.exists() && sprite.alpha() > 0;
+  };
+
+  for (const std::string_view wolf : {"the first", "its replacement"}) {
+    buffSelf("spirit");
+    EXPECT_TRUE(shows(petId()) && shows(mob)) << wolf;
+  }
+  nextRolls({1});
+  castCharm(kPlayer, mob, "charm");
+  EXPECT_TRUE(isPet(mob) && shows(mob));
+}
+
 TEST_F(Pets, TheBooksWolfMatchesTheReaderAndLeavesEarlierPetsBehind) {
   harmlessKind("petwolf12");
   for (const auto& [level, power] : {std::pair{1, 25}, {3, 30}, {12, 100}}) {
