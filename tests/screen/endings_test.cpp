@@ -3,9 +3,11 @@
 #include "combat/fight/vitals.h"
 #include "items/item_record.h"
 #include "items/screens/chest_screen.h"
+#include "screen/abilities/ability_bar.h"
 #include "screen/endings/achievements.h"
 #include "screen/endings/scores.h"
 #include "screen/screen_test.h"
+#include "shell/menus/creation.h"
 #include "world/chests.h"
 
 namespace hollowmere {
@@ -24,6 +26,12 @@ class EndingTest : public ScreenTest {
       ASSERT_TRUE(tapButton(id)) << id;
       settle();
     }
+  }
+
+  static void openAChest() {
+    const SpecialId chest = getDungeonChest(game.adventurer, {.fill = false});
+    AddItemToChest(chest, addWeapon({.name = "Sword"}));
+    ShowContainer(chest, false);
   }
 
   // Meets the final boss in the dungeon and strikes until it is dead.
@@ -78,9 +86,7 @@ TEST_F(EndingTest, DeathClosesAnOpenChestAndIsRecordedOnce) {
   startNewGame();
   askTwiceAboutSuicide();
   run([] {
-    const SpecialId chest = getDungeonChest(game.adventurer, {.fill = false});
-    AddItemToChest(chest, addWeapon({.name = "Sword"}));
-    ShowContainer(chest, false);
+    openAChest();
     setStat("gold", 80);
     game.noncombat_damage = "a dart trap";
     damagePC(1000);
@@ -88,11 +94,48 @@ TEST_F(EndingTest, DeathClosesAnOpenChestAndIsRecordedOnce) {
   settle();
   ASSERT_TRUE(answerAlert("YES"));
   EXPECT_FALSE(hasButton("modal_done_chest"));
+  EXPECT_FALSE(game.dng_in_chest);
   EXPECT_TRUE(showsText("amassing 0 gold coins"));
   EXPECT_EQ(causesOfDeath(), Texts{"a dart trap"});
 
   killAndRelaunch();
   EXPECT_TRUE(hasButton("start_dungeon"));
+}
+
+TEST_F(EndingTest, ALateSuicideAnswerClosesTheNameScreenWithItsField) {
+  startNewGame();
+  askTwiceAboutSuicide();
+  run([] { zt_nameCharacter(); });
+  ASSERT_TRUE(platform::hasTextField());
+  ASSERT_TRUE(answerAlert("YES"));
+  EXPECT_TRUE(hasButton("game_over"));
+  EXPECT_FALSE(platform::hasTextField());
+}
+
+TEST_F(EndingTest, ADeadCharacterWinsNothing) {
+  startNewGame();
+  run([] {
+    pcRIP();
+    PCWin("Tyrant");
+  });
+  EXPECT_TRUE(hasButton("game_over"));
+  EXPECT_FALSE(hasButton("pc_win"));
+  EXPECT_EQ(getStat("difficulty"), 0);
+}
+
+TEST_F(EndingTest, VictoryLeavesNoChestOrTargetFrameBehind) {
+  defineMonster("guard");
+  startInArena();
+  place("guard", {1, 0});
+  run([] {
+    activateIdentify();
+    openAChest();
+  });
+  ASSERT_FALSE(game.DungeonPCHighlight.children().empty());
+  run([] { PCWin("Tyrant"); });
+  EXPECT_FALSE(hasButton("modal_done_chest"));
+  EXPECT_FALSE(game.dng_in_chest) << "or no later fight would hand the turn back";
+  EXPECT_TRUE(game.DungeonPCHighlight.children().empty());
 }
 
 TEST_F(EndingTest, EachVictoryRaisesTheDifficultyAndTheGameGoesOn) {
@@ -140,6 +183,16 @@ TEST_F(EndingTest, HighScoresShowTheTenBestUntilTheyAreCleared) {
   EXPECT_EQ(textsIn(scoreColumn), Texts{});
   tapThrough({"show_leaderboards"});
   EXPECT_TRUE(isServiceViewOpen());
+}
+
+TEST_F(EndingTest, ClearingTheScoresAfterLeavingTheirScreenDoesNotReopenIt) {
+  launchAndSettle();
+  run([] { addToScores({.name = "Al"}); });
+  tapThrough({"service_done", "high_scores", "clearhighscores", "modal_done"});
+  ASSERT_TRUE(answerAlert("YES"));
+  EXPECT_EQ(getSQLCount("dng_scores"), 0);
+  EXPECT_TRUE(hasButton("start_dungeon"));
+  EXPECT_FALSE(hasButton("clearhighscores"));
 }
 
 TEST_F(EndingTest, KillAchievementsNeedTheExactCountAndAreNotSentOnAndroid) {

@@ -3,6 +3,7 @@
 #include "items/item_record.h"
 #include "screen/screen_test.h"
 #include "screen/sheets/character_sheet.h"
+#include "screen/sheets/monster_sheet.h"
 
 namespace hollowmere {
 namespace {
@@ -38,6 +39,20 @@ TEST_F(SheetTest, IdentifyHidesAllButTheLevelUntilTheKindIsKilled) {
   EXPECT_THAT(known, HasSubstr("Block: +0 Parry: +18"));
   EXPECT_THAT(known, HasSubstr("Special: +3 Lightning Damage, 2-5 Damage Shield (30) Abilities: "
                                "Bite Resistances: 50% Fire, -25% Cold"));
+}
+
+TEST_F(SheetTest, AnUntoldSpecialLeavesNoSeparator) {
+  defineMonster("thorns", "mob_effect = 'NOMOVE,FIRE-5,NOCORPSE,REGENERATION-2,NOATTACK'");
+  defineMonster("coffin", "mob_effect = 'NOMOVE,NOATTACK'");
+  defineMonster("plain", "mob_effect = ''");
+  startInArena();
+  for (const auto& [kind, special] : {std::pair{"thorns", "+5 Fire Damage, +2 Regeneration"},
+                                      std::pair{"coffin", ""}, std::pair{"plain", "None"}}) {
+    db().exec("INSERT INTO qv2_mob_encounters VALUES (?)", kind);
+    identifyMob(place(kind, {1, 0}));
+    EXPECT_EQ(fmt::to_string(fmt::join(textsIn({27, 210, 0, 45}), " ")), special);
+    ASSERT_TRUE(tapButton("idenify_done"));
+  }
 }
 
 TEST_F(SheetTest, CharacterSheetListsWeaponAndClassesAndItsTabsLeadOn) {

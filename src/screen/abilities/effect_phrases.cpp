@@ -238,8 +238,9 @@ std::string getEffectDescription(const Effect& token, int level) {
 
 std::string describeEffects(const Effects& effects, int level) {
   std::vector<std::string> phrases;
-  for (const Effect& token : effects.tokens())
+  for (const Effect& token : effects.tokens()) {
     phrases.push_back(getEffectDescription(token, level));
+  }
   std::erase(phrases, kHiddenPhrase);
   return fmt::format("{}", fmt::join(phrases, ", "));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include "combat/fight/roster.h"
 #include "items/trade/store.h"
+#include "platform/controls.h"
 #include "screen/endings/achievements.h"
 #include "screen/endings/scores.h"
 #include "screen/layers.h"
@@ -27,6 +28,7 @@ constexpr std::int64_t kVictoryScorePerDifficulty = 20000;
 // A screen left open would keep its buttons live under the ending.
 void openEndScreen() {
   dismissModal();
+  platform::removeTextField();
   game.dng_in_chest = false;
   clearAll();
   clearPCHighlight();

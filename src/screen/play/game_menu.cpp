@@ -48,18 +48,21 @@ void getInGameMenuButton(const MenuRow& row, Box box) {
   drawIcon(layer, row.icon, {box.x + 15, box.y + 20}, 30);
 }
 
-void commitSuicide() {
+void suicideOnComplete2() {
   game.killed_by = "his own hand";
   pcRIP();
 }
 
 void secondchance() {
-  askYesNo("Suicide", "There's no going back from this. Are you sure?", commitSuicide);
+  askYesNo("Suicide", "There's no going back from this. Are you sure?", suicideOnComplete2);
+}
+
+void suicideOnComplete() {
+  afterDuringVisit(500, secondchance);
 }
 
 void askAboutSuicide() {
-  askYesNo("Suicide", "Do you want to stop playing this character?",
-           [] { afterDuringVisit(500, secondchance); });
+  askYesNo("Suicide", "Do you want to stop playing this character?", suicideOnComplete);
 }
 
 struct MenuAction {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <string>
 #include <string_view>
+#include <utility>
 #include "explore/direction.h"
 #include "screen/abilities/ability_bar.h"
 #include "screen/layers.h"
@@ -58,11 +59,15 @@ void setupUIMovementButtons(Point topLeft, double step) {
   game.DungeonUI.insert(drawImage("graphics/buttons/arrows.png", {208, 360, 109, 109}));
 }
 
+Node getGridButton(std::string id, Box box) {
+  game.grid_buttons.push_back({std::move(id), box, kPanelBoxKind});
+  return drawImage(kInvisibleButton, box);
+}
+
 void setupGridButton(int column, int row) {
   const Box box{(column - 1) * game.grid_lengthx + game.grid_offsetx,
                 (row - 1) * game.grid_lengthy + game.grid_offsety, kBoxSize, kBoxSize};
-  game.DungeonUI.insert(drawImage(kInvisibleButton, box));
-  game.grid_buttons.push_back({fmt::format("grid-{}-{}", column, row), box, kPanelBoxKind});
+  game.DungeonUI.insert(getGridButton(fmt::format("grid-{}-{}", column, row), box));
 }
 
 }  // namespace

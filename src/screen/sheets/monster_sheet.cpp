@@ -22,11 +22,17 @@ namespace hollowmere {
 namespace {
 
 constexpr char kUnknown[] = "???";
+constexpr char kNone[] = "None";
 
-std::string listOrNone(const std::vector<std::string>& texts) {
-  return texts.empty() ? "None" : fmt::format("{}", fmt::join(texts, ", "));
+std::string asList(const std::vector<std::string>& texts) {
+  return fmt::format("{}", fmt::join(texts, ", "));
 }
 
+std::string listOrNone(const std::vector<std::string>& texts) {
+  return texts.empty() ? kNone : asList(texts);
+}
+
+// "" for a token that the player is not told about.
 std::string specialText(const Effect& token) {
   constexpr std::string_view kAddedDamage[] = {"FIRE", "COLD",  "MAGIC", "POISON",
                                                "DARK", "LIGHT", "AIR"};
@@ -50,7 +56,9 @@ std::string specialText(const Effect& token) {
 std::string getMobSpecialText(const MonsterInfo& kind) {
   std::vector<std::string> texts;
   for (const Effect& token : kind.mob_effect.tokens()) texts.push_back(specialText(token));
-  return listOrNone(texts);
+  if (texts.empty()) return kNone;
+  std::erase(texts, "");
+  return asList(texts);
 }
 
 std::string getMobAbilities(const MonsterInfo& kind) {
