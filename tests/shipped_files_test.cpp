@@ -26,6 +26,19 @@ TEST_F(ShippedFilesTest, TheContentNamesNothingMissing) {
   }
 }
 
+// An icon is named "school_motif.png". One motif in two colours counts as one picture.
+TEST_F(ShippedFilesTest, NoTwoSkillsOfAClassShareAPicture) {
+  launch();
+  const std::vector<platform::Row> pictures = contentDb().query(
+      "SELECT class, substr(icon, instr(icon, '_') + 1) AS motif, MIN(id) AS one, MAX(id) AS other "
+      "FROM class_skills JOIN dng_skills ON id = skill WHERE icon != '' GROUP BY class, motif");
+  EXPECT_FALSE(pictures.empty());
+  for (const platform::Row& picture : pictures) {
+    EXPECT_EQ(picture.text("one"), picture.text("other"))
+        << picture.text("class") << ": " << picture.text("motif");
+  }
+}
+
 TEST_F(ShippedFilesTest, TheTemplatesNameNoMissingFurniture) {
   launch();
   const std::regex furniture("^graphic(?:block)?_([^,]+)");
