@@ -103,7 +103,7 @@ double drawListRow(int row) {
 void drawPageArrow(PageArrow arrow, std::string_view id, platform::ButtonHandler handler) {
   const bool isBack = arrow == PageArrow::Back;
   game.DungeonModal.insert(getButton(
-      id, {isBack ? 28 : 292, 25}, 35, 35, std::move(handler),
+      id, {isBack ? 27.5 : 292.5, 22.5}, 35, 35, std::move(handler),
       {.image = isBack ? "graphics/skills/skills-left.png" : "graphics/skills/skills-right.png"}));
 }
 

@@ -63,15 +63,21 @@ Item showItemGrid(std::string_view title, const std::vector<Item>& items, std::s
   return *chosen;
 }
 
-// The label stays on the stage, so that it outlasts the screen it was shown over.
+// The message stays on the stage, so that it outlasts the screen it was shown over. It lies across
+// the first row of items, and red is readable there only on a ground of its own.
 void cantEquipMessage(std::string_view text) {
   if (game.dng_inv_msg.exists()) return;
-  const Node label =
-      getLabel({0, 45, platform::kScreenWidth, 12}, 12, Align::Center, getColor(Colour::Red), text);
-  game.dng_inv_msg = label;
-  label.setAlpha(0);
-  platform::tween(label, {.time = 100, .alpha = 1});
-  platform::tween(label, {.delay = 2000, .time = 500, .alpha = 0, .removeAtEnd = true});
+  const Rgba red = getColor(Colour::Red);
+  const Node label = getLabel({0, 45, platform::kScreenWidth, 12}, 12, Align::Center, red, text);
+  const Box plate = Box::around({platform::kScreenWidth / 2.0, 52}, label.width() + 20, 22);
+  const Node message = platform::newGroup();
+  message.insert(platform::newRect(
+      plate, {.fill = platform::kBlack, .radius = 6, .stroke = red, .strokeWidth = 1}));
+  message.insert(label);
+  game.dng_inv_msg = message;
+  message.setAlpha(0);
+  platform::tween(message, {.time = 100, .alpha = 1});
+  platform::tween(message, {.delay = 2000, .time = 500, .alpha = 0, .removeAtEnd = true});
 }
 
 void bagIsFullMessage() {

@@ -16,7 +16,7 @@
 namespace hollowmere {
 namespace {
 
-constexpr Box kBuyButton = Box::around({160, 392}, 150, 40);
+constexpr Box kBuyButton = Box::around({160, 398}, 150, 36);
 
 void openStore(std::string_view title) {
   openShopScreen();
@@ -34,15 +34,12 @@ void showGemsBuySellPanel() {
   drawShopBar({{"buygems", "gem_red.png", "Buy"}, {"sellgems", "sell.png", "Sell"}});
 }
 
-// A name of more than 32 characters may reach the price, so the two take a line each.
 void showWare(double top, const Choice& ware, Colour priceColour = Colour::Yellow) {
   const int length = strlen(ware.label);
-  const bool isLong = length > 32;
-  const int size = isLong ? 10 : (length > 25 ? 11 : 12);
-  const int stagger = isLong ? 7 : 0;
+  const int size = length > 32 ? 10 : (length > 25 ? 11 : 12);
   if (!ware.icon.empty()) showItem(itemImage(ware.icon), {14, top + 6});
-  drawText(game.DungeonModal, {60, top + 14 - stagger}, size, platform::kWhite, ware.label);
-  drawText(game.DungeonModal, {255, top + 14 + stagger}, 12, getColor(priceColour), ware.priceText);
+  drawText(game.DungeonModal, {60, top + 14}, size, platform::kWhite, ware.label);
+  drawText(game.DungeonModal, {255, top + 14}, 12, getColor(priceColour), ware.priceText);
 }
 
 void showBuyableItem(int row, const Choice& ware) {

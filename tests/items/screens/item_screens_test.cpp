@@ -203,6 +203,21 @@ TEST_F(ItemScreensTest, ThePanelSpellsOutNumbersAndEffects) {
   EXPECT_EQ(panelOf(kNoItem), "");
 }
 
+TEST_F(ItemScreensTest, TheWornItemsPanelMakesRoomForALongListOfEffects) {
+  const auto wornPanelTop = [this](ItemId item) {
+    dismissModal();
+    showItemComparison(item, 40, 180);
+    for (const platform::Shown& text : texts()) {
+      if (text.name == "Currently Equipped:") return text.box.y;
+    }
+    return 0.0;
+  };
+  const ItemId blade = sword();
+  EXPECT_DOUBLE_EQ(wornPanelTop(blade), 180);
+  addItemEffect(blade, {EffectType::WeaponDamage, "ELEMENTAL", "1d2"});
+  EXPECT_DOUBLE_EQ(wornPanelTop(blade), 195);
+}
+
 TEST_F(ItemScreensTest, LongNamesShrinkAndThenWrap) {
   const struct {
     std::size_t length, lines;
