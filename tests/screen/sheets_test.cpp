@@ -1,4 +1,5 @@
 #include "combat/classes/held_classes.h"
+#include "combat/skills/known_skills.h"
 #include "items/equipment.h"
 #include "items/item_record.h"
 #include "screen/screen_test.h"
@@ -76,6 +77,22 @@ TEST_F(SheetTest, CharacterSheetListsWeaponAndClassesAndItsTabsLeadOn) {
   EXPECT_FALSE(showsText("Half-ogre"));
   ASSERT_TRUE(tapButton("exit"));
   EXPECT_FALSE(game.modal);
+}
+
+TEST_F(SheetTest, TheNinthBaseSkillOpensASecondColumnAndStaysInTheBox) {
+  for (int number = 1; number <= 9; ++number) {
+    defineSkill(fmt::format("a_long_skill_{}", number), "skill_type = 'base'");
+  }
+  startInArena();
+  db().exec("DELETE FROM skills");
+  for (int number = 9; number >= 1; --number) addSkill(fmt::format("a_long_skill_{}", number));
+  showCharacter();
+  EXPECT_EQ(textsIn({175, 241, 70, 5}), (Texts{"a_long_skill_1", "a_long_skill_9"}));
+  for (const Node node : game.DungeonModalText.children()) {
+    if (node.position().x == 245) {
+      EXPECT_LE(node.width(), 61);
+    }
+  }
 }
 
 TEST_F(SheetTest, LeadingClassIsTheHighestAndAmongEqualsTheOneLevelledLast) {

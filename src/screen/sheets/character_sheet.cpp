@@ -29,6 +29,7 @@ namespace {
 
 constexpr Rgba kTitleColour{99, 184, 255};
 constexpr int kRowsInBox = 8;
+constexpr double kListRight = 305;
 
 void drawSheetBox(Box box, std::string_view title, double titleLeft) {
   const Rgba edge = grey(84);
@@ -40,8 +41,19 @@ void drawSheetBox(Box box, std::string_view title, double titleLeft) {
       getLabel({titleLeft, box.y, 110, 10}, 12, Align::Center, kTitleColour, title));
 }
 
-void drawListEntry(Point topLeft, std::string_view text) {
-  drawText(game.DungeonModalText, topLeft, 12, getColor(Colour::Yellow), text);
+// An entry that would reach beyond `rightEdge` is set smaller.
+void drawListEntry(Point topLeft, double rightEdge, std::string_view text) {
+  constexpr double kFullSize = 12;
+  const auto drawAt = [&](double size) {
+    return drawText(game.DungeonModalText, topLeft + Point(0, (kFullSize - size) / 2), size,
+                    getColor(Colour::Yellow), text);
+  };
+  const Node entry = drawAt(kFullSize);
+  const double room = rightEdge - topLeft.x;
+  const double width = entry.width();
+  if (width <= room) return;
+  entry.remove();
+  drawAt(kFullSize * room / width);
 }
 
 std::string withSign(int number) {
@@ -106,23 +118,26 @@ void showClasses() {
       drawPanel(game.DungeonModalText, {170, 56 + 16 * row, 130 * classProgress(held), 14},
                 {32, 96, 32}, 4);
     }
-    drawListEntry({175, 55 + 16 * row}, fmt::format("{} ({})", held.name, held.level));
+    drawListEntry({175, 55 + 16 * row}, kListRight, fmt::format("{} ({})", held.name, held.level));
   }
 }
 
 void showBaseSkills() {
   constexpr std::string_view kUnlisted[] = {"leather",  "dodge",    "slashing",
                                             "piercing", "crushing", "staffs"};
+  constexpr double kSecondColumn = 245;
   drawSheetBox({165, 220, 145, 165}, "Base Skills", 185);
   std::vector<SkillId> skills = getBaseSkills();
+  std::erase_if(skills,
+                [&](const SkillId& skill) { return std::ranges::count(kUnlisted, skill) > 0; });
   std::ranges::sort(skills);
   int count = 0;
   for (const SkillId& skill : skills) {
-    if (std::ranges::count(kUnlisted, skill) > 0) continue;
     ++count;
     const Point at = count <= kRowsInBox ? Point(175, 225 + 16 * count)
-                                         : Point(245, 225 + 16 * (count - kRowsInBox));
-    drawListEntry(at, left(getSkillName(skill), 15));
+                                         : Point(kSecondColumn, 225 + 16 * (count - kRowsInBox));
+    const bool hasNeighbour = count + kRowsInBox <= std::ssize(skills);
+    drawListEntry(at, hasNeighbour ? kSecondColumn - 3 : kListRight, left(getSkillName(skill), 15));
   }
 }
 
