@@ -74,6 +74,11 @@ std::string_view handsRefusal(const Item& item, const Item& wielded) {
   return "";
 }
 
+std::string_view handlingRefusal(const Item& item, const Item& wielded) {
+  const std::string_view unskilled = skillRefusal(item);
+  return unskilled.empty() ? handsRefusal(item, wielded) : unskilled;
+}
+
 void adviseOn(const Item& item, const Item& wielded, bool isRefused) {
   const std::string weakerBlows = "Your hand-to-hand damage will be lower while ";
   const bool fightsBareHanded = wielded.is(WeaponType::HandToHand);
@@ -148,14 +153,16 @@ int getTotalItemEffect(std::string_view name) {
   return total;
 }
 
+std::string_view equipRefusal(const Item& item) {
+  const std::string_view taboo = raceRefusal(item);
+  return taboo.empty() ? handlingRefusal(item, itemInfo(itemInSlot(Slot::RightHand))) : taboo;
+}
+
 std::string canEquip(ItemId item) {
   const Item record = itemInfo(item);
   const Item wielded = itemInfo(itemInSlot(Slot::RightHand));
-  std::string_view refusal = skillRefusal(record);
-  if (refusal.empty()) refusal = handsRefusal(record, wielded);
-  adviseOn(record, wielded, !refusal.empty());
-  const std::string_view taboo = raceRefusal(record);
-  return std::string(taboo.empty() ? refusal : taboo);
+  adviseOn(record, wielded, !handlingRefusal(record, wielded).empty());
+  return std::string(equipRefusal(record));
 }
 
 void AddItemToSlot(Slot slot, ItemId item) {

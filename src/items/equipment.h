@@ -20,7 +20,9 @@ int getMaxItemEffect(std::string_view name);
 // The sum of the worn effects of that name.
 int getTotalItemEffect(std::string_view name);
 
-// "" when the player may wear the item, else the refusal. Advice goes to the status log.
+// "" when the player may wear the item, else the refusal.
+std::string_view equipRefusal(const Item& item);
+// The same, with advice for the status log.
 std::string canEquip(ItemId item);
 
 // Writes the slot (kNoItem empties it), and renews the stat modifiers and the player's figure.

@@ -1,0 +1,37 @@
+// Who the automatic player sets out to be. A class grows by the use of its skills, so following a
+// career means leaving the skills of every other class alone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "support/game_host.h"
+
+namespace hollowmere::bot {
+
+enum class Path { Warrior, Cleric, Mage };
+inline constexpr Path kPaths[] = {Path::Warrior, Path::Cleric, Path::Mage};
+
+std::string_view pathName(Path path);
+
+struct Career {
+  Path path = Path::Warrior;
+  // The start class, and those to be taken up as they are offered.
+  std::array<std::string_view, 3> classes;
+
+  // A skill of one of its classes, or of no class at all.
+  bool allows(std::string_view skill) const;
+  // Such as "Warrior/Defender".
+  std::string name() const;
+};
+
+// Consecutive seeds go through the paths, then through the races, then through a path's careers.
+Career careerOfSeed(std::int64_t seed);
+NewCharacter characterOfSeed(std::int64_t seed);
+
+// The skill's class is on offer and has earned nothing yet. Unless it does soon, the offer lapses.
+bool opensNewClass(std::string_view skill);
+
+}  // namespace hollowmere::bot
