@@ -37,12 +37,19 @@ bool reaches(const SkillInfo& skill, Pos cell) {
   return distance <= skill.range && checkLineOfSight(game.adventurer, cell);
 }
 
+bool isInCone(Pos aim, Pos cell) {
+  const Cone cone = coneBetween(game.adventurer, aim);
+  return std::ranges::any_of(cone.ends, [&](Pos end) {
+    return std::ranges::count(getSpellLineOfSight(cone.origin, end), cell) > 0;
+  });
+}
+
 bool catches(const SkillInfo& skill, Pos aim, Pos cell) {
   const Effects& effect = skill.effect;
   if (effect.has("FLURRY")) return getDistance(cell) == 1;
   if (effect.has("PBAOE")) return getDistance(cell) <= effect["PBAOE"].p2;
   if (effect.has("AOE")) return getDistance(aim, cell) <= effect["AOE"].p2;
-  if (effect.has("CONE")) return std::ranges::count(coneCells(game.adventurer, aim), cell) > 0;
+  if (effect.has("CONE")) return isInCone(aim, cell);
   if (effect.has("LINE")) return std::ranges::count(getLineOfSight(game.adventurer, aim), cell) > 0;
   return cell == aim;
 }

@@ -62,7 +62,7 @@ bool Bot::attendToScreen() {
     finger_.answer(!isQuestion ? "OK" : (explorer_.agreesTo(alert->title) ? "YES" : "NO"));
   } else if (isCelebrating()) {
     finger_.press({"pc_win"});
-  } else if (game.dng_in_chest) {
+  } else if (host_.hasButton("modal_done_chest")) {
     pack_.loot();
   } else if (!game.modal) {
     return false;

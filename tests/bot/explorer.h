@@ -44,7 +44,7 @@ class Explorer {
   } survey_;
   int visit_ = -1;
   std::vector<Pos> deadEnds_;  // The fog beside these stayed although the player stood there.
-  std::optional<Pos> exit_;  // Where the latest step was meant to leave the area.
+  std::optional<Pos> exit_;    // Where the latest step was meant to leave the area.
   bool hasWaited_ = false;
 };
 

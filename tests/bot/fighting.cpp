@@ -114,9 +114,9 @@ bool braceForHardFight(const Turn& turn) {
 bool reachForSupplies(const Turn& turn) {
   for (const Supply& supply : supplies()) {
     const SkillInfo& skill = *supply.skill;
-    const bool helps = isBoost(skill) ||
-                       (expectedRelief(skill) > 0 && turn.health < 0.7 * getHP()) ||
-                       (skill.effect.has("ENERGY_POTION") && getStat("c_stamina") < getStamina() / 4);
+    const bool helps =
+        isBoost(skill) || (expectedRelief(skill) > 0 && turn.health < 0.7 * getHP()) ||
+        (skill.effect.has("ENERGY_POTION") && getStat("c_stamina") < getStamina() / 4);
     if (!supply.known || !helps) continue;
     turn.finger.useItem(supply.item, game.adventurer);
     return true;

@@ -25,13 +25,20 @@ struct EffectTaste {
 };
 
 constexpr EffectTaste kEffectTastes[] = {
-    {"str", {3, 1.5, 0.5}},           {"dex", {3, 3, 3}},
-    {"con", {4, 4, 5}},               {"spirit", {1, 1.5, 1.5}},
-    {"base_hp", {0.5, 0.5, 0.7}},     {"stamina_bonus", {2, 2, 2}},
-    {"PROTECTION", {3, 3, 1}},        {"RESIST_", {0.05, 0.05, 0.05}},
-    {"VAMPIRIC", {0.5, 0.2, 0}},      {"SHARP", {2, 1, 0}},
-    {"DAMAGEBONUS_MAGIC", {0, 0, 0.6}}, {"DAMAGEBONUS_", {0, 0.05, 0.1}},
-    {"MAGIC", {0, 0, 4}},             {"PRAYER", {0, 3, 0}},
+    {"str", {3, 1.5, 0.5}},
+    {"dex", {3, 3, 3}},
+    {"con", {4, 4, 5}},
+    {"spirit", {1, 1.5, 1.5}},
+    {"base_hp", {0.5, 0.5, 0.7}},
+    {"stamina_bonus", {2, 2, 2}},
+    {"PROTECTION", {3, 3, 1}},
+    {"RESIST_", {0.05, 0.05, 0.05}},
+    {"VAMPIRIC", {0.5, 0.2, 0}},
+    {"SHARP", {2, 1, 0}},
+    {"DAMAGEBONUS_MAGIC", {0, 0, 0.6}},
+    {"DAMAGEBONUS_", {0, 0.05, 0.1}},
+    {"MAGIC", {0, 0, 4}},
+    {"PRAYER", {0, 3, 0}},
 };
 
 constexpr Taste kDamageRate{100, 45, 10};  // For as much again as a fair weapon deals.

@@ -47,7 +47,7 @@ bool Pack::isWorthOpening(SpecialId chest) const {
 
 void Pack::loot() {
   const SpecialId chest = game.global_chest_id;
-  for (const ItemId item : game.combat > 0 ? std::vector<ItemId>() : chestItems(chest)) {
+  for (const ItemId item : chestItems(chest)) {
     if (isWanted(itemInfo(item))) {
       finger_.pressInList(fmt::format("bag-{}-{}", chest, item), "cpage",
                           fmt::format("-{}", chest));

@@ -31,7 +31,7 @@ class Pack {
 
   // The container holds gold, or something that has not been turned down before.
   bool isWorthOpening(SpecialId chest) const;
-  // Deals with the open container and closes it. In a fight its contents are left for later.
+  // Deals with the open container and closes it.
   void loot();
   // Does one chore outside a fight; false when there is none.
   bool tidy();

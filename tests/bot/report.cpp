@@ -72,10 +72,9 @@ std::string depthTable(const Runs& runs) {
   const Runs deaths = endedAs(runs, Ending::Died);
   for (int depth = 1; depth < kDepthsRecorded; ++depth) {
     // A chute skips levels.
-    const Runs arrivals =
-        only(runs, [depth](const Run& run) {
-          return run.depth == depth || run.levelOnArrival[depth] > 0 || (depth == 1 && run.depth > 1);
-        });
+    const Runs arrivals = only(runs, [depth](const Run& run) {
+      return run.depth == depth || run.levelOnArrival[depth] > 0 || (depth == 1 && run.depth > 1);
+    });
     if (arrivals.empty()) continue;
     double levels = 0;
     for (const Run& run : arrivals) levels += run.levelOnArrival[depth];
@@ -125,8 +124,8 @@ std::string targetsTable(const Runs& runs) {
          target("% of runs dead before depth 3", early, "under 15", early < 15) +
          target("% of deaths at the deadliest depth", deadliest, "15 at most", deadliest <= 15) +
          target("lowest level of a winner", level, "18 or more", level >= 18) +
-         target(fmt::format("% of winners alive at depth {} of difficulty 1", kEncoreDepth), encores,
-                "most", encores > 50);
+         target(fmt::format("% of winners alive at depth {} of difficulty 1", kEncoreDepth),
+                encores, "most", encores > 50);
 }
 
 std::string_view verbOf(Ending ending) {

@@ -1,8 +1,8 @@
 #include "bot/routes.h"
 
 #include <algorithm>
-#include <utility>
 #include <queue>
+#include <utility>
 
 #include "shell/store/game_state.h"
 #include "world/grid.h"

@@ -37,7 +37,8 @@ Run playRun(std::int64_t seed, const std::function<void()>& afterAction) {
   };
 
   run.ending = bot.playToTheEnd();
-  if (run.ending == Ending::Won) run.survivedEncore = bot.playToDepth(kEncoreDepth) == Ending::Paused;
+  if (run.ending == Ending::Won)
+    run.survivedEncore = bot.playToDepth(kEncoreDepth) == Ending::Paused;
   run.actions = bot.actions();
   if (game.pc_is_dead) remark(run, game.killed_by);
 
