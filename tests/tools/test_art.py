@@ -60,7 +60,7 @@ class NamedFilesTest(unittest.TestCase):
         resources = ROOT / "resources"
         made = {f"{image.name}.png" for image in Library(resources / "graphics").all_images()}
         recipes = tomllib.loads((resources / "sound" / "recipes.toml").read_text())
-        made |= {f"sound/{name}" for name in recipes}
+        made |= {f"sound/{name}" for table in recipes.values() for name in table}
         code = "".join(file.read_text() for file in (ROOT / "src").rglob("*.*"))
         named = set(re.findall(r'"((?:graphics|sound)/[\w/-]+\.\w+)"', code))
         self.assertTrue(named)
