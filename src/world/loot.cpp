@@ -168,7 +168,7 @@ void addBossTreasure(Filling corpse) {
 
 // The leader of a themed group carries more than others of its kind.
 std::string treasureKindOf(CombatantId mob) {
-  const std::string kind = monsterOf(mob).treasure;
+  const std::string& kind = monsterOf(mob).treasure;
   if (getSetting("leader") != mob) return kind;
   return kind.empty() ? "itemonly" : "boss";
 }

@@ -20,7 +20,7 @@ void damageMob(int amount, CombatantId mob);
 
 // Both return what there was to spend. A negative amount restores a mob's energy.
 int useStamina(int amount);
-int useMobStamina(int amount, CombatantId mob);
+int useMobStamina(int amount, CombatantId id);
 // Whichever of the two fits the combatant.
 int spendStamina(int amount, CombatantId id);
 void regenStamina(int amount, CombatantId id = kPlayer);

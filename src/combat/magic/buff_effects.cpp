@@ -63,11 +63,11 @@ void castShield(const Cast& cast) {
   writeRow(cast, perLevelValue(explodeEffect("SHIELD", cast.skill), cast.level));
 }
 
-void p_gainAbility(const Cast&) {
+void p_gainAbility(const Cast& /*cast*/) {
   raiseAbility(pickOne(kAttributes).stat, 1);
 }
 
-void p_loseAbility(const Cast&) {
+void p_loseAbility(const Cast& /*cast*/) {
   raiseAbility(pickOne(kAttributes).stat, -1);
 }
 

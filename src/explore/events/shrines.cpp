@@ -51,7 +51,8 @@ void giveBuff(std::string_view skill, std::string_view message) {
 // `rollChange` is rolled once the stat is chosen, and `message` is followed by the stat's name.
 void changeRandomStat(int sign, int (*rollChange)(), std::string_view message, Colour colour) {
   const NamedKey stat = getRndStat();
-  raiseStat(stat.key, sign * rollChange());
+  const int change = sign * rollChange();
+  raiseStat(stat.key, change);
   status(fmt::format("{}{}", message, stat.word), colour);
 }
 

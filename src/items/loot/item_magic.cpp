@@ -12,8 +12,6 @@
 namespace hollowmere {
 namespace {
 
-using enum EffectType;
-
 // How an effect's value follows from its strength.
 enum class Scale { Nothing, Plain, Tenfold, Dice, Tier, SmallDice, OneOrTwo, ThreeQuarters };
 
@@ -43,20 +41,20 @@ struct WeaponMagic {
   }
 };
 
-constexpr WeaponMagic kHoly{WeaponDamage, "HOLY", Scale::Plain, "Holy"};
-constexpr WeaponMagic kDaylight{WeaponDamage, "LIGHT", Scale::Dice, "Daylight"};
-constexpr WeaponMagic kDecaying{WeaponDamage, "DARK", Scale::Dice, "Decaying"};
-constexpr WeaponMagic kPoisonous{WeaponDamage, "POISON", Scale::Dice, "Poisonous"};
-constexpr WeaponMagic kFlaming{WeaponDamage, "FIRE", Scale::Dice, "Flaming"};
-constexpr WeaponMagic kLightning{WeaponDamage, "AIR", Scale::Dice, "Lightning"};
-constexpr WeaponMagic kFreezing{WeaponDamage, "COLD", Scale::Dice, "Freezing"};
-constexpr WeaponMagic kMagical{WeaponDamage, "MAGICAL", Scale::Dice, "Magical"};
+constexpr WeaponMagic kHoly{EffectType::WeaponDamage, "HOLY", Scale::Plain, "Holy"};
+constexpr WeaponMagic kDaylight{EffectType::WeaponDamage, "LIGHT", Scale::Dice, "Daylight"};
+constexpr WeaponMagic kDecaying{EffectType::WeaponDamage, "DARK", Scale::Dice, "Decaying"};
+constexpr WeaponMagic kPoisonous{EffectType::WeaponDamage, "POISON", Scale::Dice, "Poisonous"};
+constexpr WeaponMagic kFlaming{EffectType::WeaponDamage, "FIRE", Scale::Dice, "Flaming"};
+constexpr WeaponMagic kLightning{EffectType::WeaponDamage, "AIR", Scale::Dice, "Lightning"};
+constexpr WeaponMagic kFreezing{EffectType::WeaponDamage, "COLD", Scale::Dice, "Freezing"};
+constexpr WeaponMagic kMagical{EffectType::WeaponDamage, "MAGICAL", Scale::Dice, "Magical"};
 
 // A roll of 1 to 100; those above the table give a stat effect.
 constexpr int kLastWeaponMagic = 90;
 constexpr RollBand<WeaponMagic> kWeaponMagic[] = {
     {3, kHoly},
-    {5, {Passive, "REGEN", Scale::Plain, " of Regeneration"}},
+    {5, {EffectType::Passive, "REGEN", Scale::Plain, " of Regeneration"}},
     {10, kDaylight},
     {15, kDecaying},
     {20, kPoisonous},
@@ -64,17 +62,17 @@ constexpr RollBand<WeaponMagic> kWeaponMagic[] = {
     {30, kLightning},
     {35, kFreezing},
     {40, kMagical},
-    {45, {Percentage, "VAMPIRIC", Scale::Tenfold, "Vampiric"}},
-    {50, {WeaponQuality, "SHARP", Scale::Nothing, "Sharpened"}},
-    {59, {WeaponQuality, "QUICK", Scale::Nothing, "Quick"}},
-    {65, {StatBonus, "MAGIC", Scale::Plain, " of Magic"}},
-    {70, {StatBonus, "PRAYER", Scale::Tier, " of Prayer"}},
-    {75, {WeaponQuality, "DEFENDER", Scale::Nothing, "Defender", true}},
-    {76, {WeaponDamage, "POWER", Scale::Plain, " of Power", true}},
-    {78, {WeaponDamage, "ELEMENTAL", Scale::SmallDice, "Elemental"}},
-    {80, {StatBonus, "STAMINA_REGEN", Scale::OneOrTwo, " of Invigoration"}},
-    {85, {Percentage, "PIERCING", Scale::ThreeQuarters, "Piercing"}},
-    {kLastWeaponMagic, {WeaponQuality, "ACCURATE", Scale::Nothing, "Balanced"}},
+    {45, {EffectType::Percentage, "VAMPIRIC", Scale::Tenfold, "Vampiric"}},
+    {50, {EffectType::WeaponQuality, "SHARP", Scale::Nothing, "Sharpened"}},
+    {59, {EffectType::WeaponQuality, "QUICK", Scale::Nothing, "Quick"}},
+    {65, {EffectType::StatBonus, "MAGIC", Scale::Plain, " of Magic"}},
+    {70, {EffectType::StatBonus, "PRAYER", Scale::Tier, " of Prayer"}},
+    {75, {EffectType::WeaponQuality, "DEFENDER", Scale::Nothing, "Defender", true}},
+    {76, {EffectType::WeaponDamage, "POWER", Scale::Plain, " of Power", true}},
+    {78, {EffectType::WeaponDamage, "ELEMENTAL", Scale::SmallDice, "Elemental"}},
+    {80, {EffectType::StatBonus, "STAMINA_REGEN", Scale::OneOrTwo, " of Invigoration"}},
+    {85, {EffectType::Percentage, "PIERCING", Scale::ThreeQuarters, "Piercing"}},
+    {kLastWeaponMagic, {EffectType::WeaponQuality, "ACCURATE", Scale::Nothing, "Balanced"}},
 };
 
 constexpr RollBand<WeaponMagic> kElementalMagic[] = {
@@ -88,15 +86,15 @@ EffectSpec elementalDamageEffect(int strength) {
 
 EffectSpec primaryStat(int power) {
   const NamedKey stat = getRndStat();
-  return makeEffect(StatBonus, stat.key, power, fmt::format(" of {}", stat.word));
+  return makeEffect(EffectType::StatBonus, stat.key, power, fmt::format(" of {}", stat.word));
 }
 
 EffectSpec health(int power) {
-  return makeEffect(StatBonus, "base_hp", 5 * power, " of Health");
+  return makeEffect(EffectType::StatBonus, "base_hp", 5 * power, " of Health");
 }
 
 EffectSpec energy(int power) {
-  return makeEffect(StatBonus, "stamina_bonus", power, " of Energy");
+  return makeEffect(EffectType::StatBonus, "stamina_bonus", power, " of Energy");
 }
 
 EffectSpec resistance(int power) {
@@ -104,19 +102,19 @@ EffectSpec resistance(int power) {
 }
 
 EffectSpec damageBonus(int power) {
-  return damageBonusEffect(Percentage, getRndResist(), power);
+  return damageBonusEffect(EffectType::Percentage, getRndResist(), power);
 }
 
 EffectSpec invigoration(int power) {
-  return makeEffect(Passive, "STAMINA_REGEN", effectTier(power), " of Invigoration");
+  return makeEffect(EffectType::Passive, "STAMINA_REGEN", effectTier(power), " of Invigoration");
 }
 
 EffectSpec regeneration(int power) {
-  return makeEffect(Passive, "REGEN", effectTier(power), " of Regeneration");
+  return makeEffect(EffectType::Passive, "REGEN", effectTier(power), " of Regeneration");
 }
 
 EffectSpec protection(int power) {
-  return makeEffect(StatBonus, "PROTECTION", effectTier(power), " of Protection");
+  return makeEffect(EffectType::StatBonus, "PROTECTION", effectTier(power), " of Protection");
 }
 
 constexpr RollBand<EffectTable> kStatMagic[] = {{80, primaryStat}, {90, health}, {100, energy}};
@@ -148,8 +146,8 @@ EffectSpec makeEffect(EffectType type, std::string_view name, int value, std::st
 }
 
 EffectSpec resistanceEffect(NamedKey element, int strength) {
-  return makeEffect(Percentage, fmt::format("RESIST_{}", element.key), 10 * std::min(strength, 8),
-                    fmt::format(" of {} Resistance", element.word));
+  return makeEffect(EffectType::Percentage, fmt::format("RESIST_{}", element.key),
+                    10 * std::min(strength, 8), fmt::format(" of {} Resistance", element.word));
 }
 
 EffectSpec damageBonusEffect(EffectType type, NamedKey element, int strength) {
@@ -185,7 +183,7 @@ EffectSpec getArmorEffect(int power) {
 EffectSpec getBasicItemEffect(int power) {
   EffectSpec magic = rollOn(kAccessoryMagic)(power);
   std::string shown = magic.effect.value;
-  if (magic.effect.type == Percentage) shown += '%';
+  if (magic.effect.type == EffectType::Percentage) shown += '%';
   if (magic.effect.name == "base_hp") {
     shown = std::to_string(roundHalfUp(5 * power * dng_balance_hp));
   }

@@ -113,7 +113,7 @@ double showFigures(const std::vector<Figure>& figures, double top, DetailLook lo
 }
 
 std::string effectLine(const ItemEffect& effect) {
-  const std::string description = effectDescription(effect.name);
+  std::string description = effectDescription(effect.name);
   switch (effect.type) {
     case EffectType::StatBonus:
     case EffectType::MagicWeapon:

@@ -39,31 +39,31 @@ struct SisterScreen {
   const char* actionCaption;
 };
 
-constexpr SisterScreen kUsable{.title = "Usable Items",
-                               .cellWord = "iusable",
-                               .tabId = "use",
-                               .tabIcon = "graphics/buttons/use.png",
-                               .tabCaption = "Use Item",
-                               .actionWord = "useitem",
-                               .actionCaption = "Use Item"};
-constexpr SisterScreen kSwitch{.title = "Switch Weapon",
-                               .cellWord = "iswitch",
-                               .tabId = "switchweapons",
-                               .tabIcon = "graphics/buttons/switch_weapons.png",
-                               .tabCaption = "Switch Weapon",
-                               .actionWord = "switchweapon",
-                               .actionCaption = "Equip Weapon"};
-constexpr SisterScreen kRune{.title = "Apply Rune",
-                             .cellWord = "irunes",
-                             .tabId = "showrunes",
-                             .tabIcon = "graphics/buttons/apply_rune.png",
-                             .tabCaption = "Apply Rune",
-                             .actionWord = "applyrune",
-                             .actionCaption = "Apply Rune"};
+constexpr SisterScreen kUsableScreen{.title = "Usable Items",
+                                     .cellWord = "iusable",
+                                     .tabId = "use",
+                                     .tabIcon = "graphics/buttons/use.png",
+                                     .tabCaption = "Use Item",
+                                     .actionWord = "useitem",
+                                     .actionCaption = "Use Item"};
+constexpr SisterScreen kSwitchScreen{.title = "Switch Weapon",
+                                     .cellWord = "iswitch",
+                                     .tabId = "switchweapons",
+                                     .tabIcon = "graphics/buttons/switch_weapons.png",
+                                     .tabCaption = "Switch Weapon",
+                                     .actionWord = "switchweapon",
+                                     .actionCaption = "Equip Weapon"};
+constexpr SisterScreen kRuneScreen{.title = "Apply Rune",
+                                   .cellWord = "irunes",
+                                   .tabId = "showrunes",
+                                   .tabIcon = "graphics/buttons/apply_rune.png",
+                                   .tabCaption = "Apply Rune",
+                                   .actionWord = "applyrune",
+                                   .actionCaption = "Apply Rune"};
 
 void showUsablePanel(const SisterScreen* shown = nullptr, const Item& selected = {}) {
   std::vector<Tab> tabs;
-  for (const SisterScreen* screen : {&kUsable, &kSwitch, &kRune}) {
+  for (const SisterScreen* screen : {&kUsableScreen, &kSwitchScreen, &kRuneScreen}) {
     if (screen == shown && selected.exists()) {
       tabs.push_back({itemButtonId(screen->actionWord, selected.item_id), knownImage(selected),
                       screen->actionCaption, move_buttons_event,
@@ -95,15 +95,15 @@ std::vector<Item> acceptableItems(ItemType type) {
 void showUsableItems(ItemId selected) {
   std::vector<Item> items = bagItems();
   std::erase_if(items, [](const Item& item) { return !isUsable(item.item_id); });
-  show(kUsable, items, selected);
+  show(kUsableScreen, items, selected);
 }
 
 void showSwitchableWeapons(ItemId selected) {
-  show(kSwitch, acceptableItems(ItemType::Weapon), selected);
+  show(kSwitchScreen, acceptableItems(ItemType::Weapon), selected);
 }
 
 void showRuneInventory(ItemId selected) {
-  show(kRune, acceptableItems(ItemType::Rune), selected);
+  show(kRuneScreen, acceptableItems(ItemType::Rune), selected);
 }
 
 void useItem(ItemId item) {
@@ -118,11 +118,11 @@ void applyRuneItemChoice(ItemId rune) {
   if (record.item_type != ItemType::Rune || !isInBag(rune)) return;
   const std::vector<ItemId> targets = runeTargets();
   if (targets.empty()) {
-    platform::showAlert({.title = kRune.title,
+    platform::showAlert({.title = kRuneScreen.title,
                          .message = "You have no equipped items eligible for applying a rune."});
     return;
   }
-  openWorkbench(kRune.title, record.icon);
+  openWorkbench(kRuneScreen.title, record.icon);
   int row = 0;
   for (const ItemId target : targets) {
     const Item item = itemInfo(target);

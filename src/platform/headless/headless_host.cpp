@@ -16,7 +16,8 @@ void remember(std::vector<std::string>& list, std::string_view entry) {
   list.emplace_back(entry);
 }
 
-bool isOnScreen(Box box) {
+// A text's box has no width here, so one that starts on the left edge counts.
+bool canBeSeen(Box box) {
   return box.x + box.width >= 0 && box.x < kScreenWidth && box.y + box.height > 0 &&
          box.y < kScreenHeight;
 }
@@ -42,7 +43,7 @@ std::vector<Shown> collect(const Scene& scene, std::optional<Shown> (*describe)(
   std::vector<Shown> list;
   scene.forEachVisible([&](const Placed& placed) {
     std::optional<Shown> shown = describe(placed);
-    if (shown && isOnScreen(shown->box)) list.push_back(std::move(*shown));
+    if (shown && canBeSeen(shown->box)) list.push_back(std::move(*shown));
   });
   return list;
 }

@@ -26,7 +26,7 @@ SurfacePtr newSurface(PixelSize size) {
 }
 
 std::span<Uint32> rowOf(const SDL_Surface& surface, int y) {
-  Uint32* const pixels = static_cast<Uint32*>(surface.pixels);
+  auto* const pixels = static_cast<Uint32*>(surface.pixels);
   return {pixels + static_cast<std::ptrdiff_t>(y) * (surface.pitch / 4),
           static_cast<std::size_t>(surface.w)};
 }

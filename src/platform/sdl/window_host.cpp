@@ -48,7 +48,7 @@ WindowPtr openWindow(const std::string& title) {
 // SDL falls back on a driver that shows nothing when there is no display.
 bool isHiddenByAccident() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+  return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
 class WindowHost {
@@ -129,14 +129,13 @@ class WindowHost {
 
   void handleEvents(double longestWait) {
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(std::max(longestWait, 0.0))))) {
-      return;
-    }
+    const int wait = static_cast<int>(std::ceil(std::max(longestWait, 0.0)));
+    if (SDL_WaitEventTimeout(&event, wait) == 0) return;
     // Timers that the input starts count from now, not from when the wait began.
     if (!suspendedAt_) device_.runTimersUntil(gameTime());
     do {
       handle(event);
-    } while (SDL_PollEvent(&event));
+    } while (SDL_PollEvent(&event) != 0);
   }
 
   // SDL reports a finger as the left mouse button too.

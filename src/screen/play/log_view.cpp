@@ -1,5 +1,7 @@
 #include "screen/play/log_view.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -56,7 +58,7 @@ BrokenLine ChopWords(std::string_view text, int limit) {
   std::string line;
   std::size_t taken = 0;
   for (const std::string& word : explode(text, ' ')) {
-    std::string longer = trim(line + ' ' + word);
+    std::string longer = trim(fmt::format("{} {}", line, word));
     if (strlen(longer) >= limit) break;
     line = std::move(longer);
     taken += word.size() + 1;

@@ -63,7 +63,7 @@ constexpr Choice kSpecialRaces[] = {
      "half-ogre."},
 };
 
-constexpr Choice kTraits[] = {
+constexpr Choice kTraitChoices[] = {
     {"Strong", "graphics/classes/strong.png", "+2 strength.", "Strong"},
     {"Deft", "graphics/classes/deft.png", "+2 dexterity.", "Deft"},
     {"Wise", "graphics/classes/wise.png", "+2 spirit.", "Wise"},
@@ -165,8 +165,10 @@ void chooseRace(std::string_view choice) {
 
 void chooseClass_cc(std::string_view trait) {
   game.cc_class = trait;
-  drawChoiceScreen(
-      {.title = "Choose Trait", .idPrefix = "class", .choices = kTraits, .chosen = game.cc_class});
+  drawChoiceScreen({.title = "Choose Trait",
+                    .idPrefix = "class",
+                    .choices = kTraitChoices,
+                    .chosen = game.cc_class});
 }
 
 void zt_nameCharacter() {

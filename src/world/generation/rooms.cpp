@@ -22,7 +22,7 @@ namespace hollowmere {
 namespace {
 
 // Rows count from 0 at the mark's side, and columns from 0 at the left as the mark faces.
-struct Room {
+struct RoomPlan {
   std::string code;
   Heading facing = Heading::North;
   Pos backLeft;
@@ -67,9 +67,9 @@ constexpr ObjectCode dng_room_dressing[] = {ObjectCode::Skull,   ObjectCode::Roc
                                             ObjectCode::Fire,    ObjectCode::Bones,
                                             ObjectCode::Boulder, ObjectCode::Table};
 
-Room layOutRoom(int size) {
+RoomPlan layOutRoom(int size) {
   const Mark mark = game.walk.mark;
-  Room room{.code = fmt::format("ROOM{}", game.walk.dungeon_rooms), .facing = mark.facing};
+  RoomPlan room{.code = fmt::format("ROOM{}", game.walk.dungeon_rooms), .facing = mark.facing};
   room.length = size > 0 ? size : Random(3) + 2;
   room.width = size > 0 ? size : Random(3) + 2;
   room.backLeft = MoveXY(mark.at, DirLeft(mark.facing), Random(room.width) - 1);
@@ -80,7 +80,7 @@ int rollDoorCount() {
   return bandOf(kDoorCounts, TotalMarks() <= 1 ? 1 : Random(bandOf(kDoorDice, TotalMarks())));
 }
 
-DoorPlan planDoors(const Room& room) {
+DoorPlan planDoors(const RoomPlan& room) {
   const auto row = [&] { return Random(room.length) - 1; };
   const auto column = [&] { return Random(room.width) - 1; };
   switch (rollDoorCount()) {
@@ -109,7 +109,7 @@ void CreateRoomDoor(Pos from, Heading heading) {
   }
 }
 
-void carveCell(const Room& room, const DoorPlan& doors, int row, int column) {
+void carveCell(const RoomPlan& room, const DoorPlan& doors, int row, int column) {
   const Pos at = room.cell(row, column);
   const Heading facing = room.facing;
   const bool leftEdge = column == 0;
@@ -132,7 +132,7 @@ void carveCell(const Room& room, const DoorPlan& doors, int row, int column) {
   if (farEdge && rightEdge) CreateWall(at, DirAheadRight(facing));
 }
 
-void carve(const Room& room, const DoorPlan& doors) {
+void carve(const RoomPlan& room, const DoorPlan& doors) {
   for (int row = 0; row < room.length; ++row) {
     for (int column = 0; column < room.width; ++column) carveCell(room, doors, row, column);
   }
@@ -145,7 +145,7 @@ bool nodoorsaround(Pos at) {
 enum class Spaces { Any, AwayFromDoors };
 
 // The cells that became the room's, in reading order. What was carved before it keeps its code.
-std::vector<Pos> getRoomSpaces(const Room& room, Spaces wanted) {
+std::vector<Pos> getRoomSpaces(const RoomPlan& room, Spaces wanted) {
   std::vector<Pos> spaces;
   for (int row = 0; row < room.length; ++row) {
     for (int column = 0; column < room.width; ++column) {
@@ -159,7 +159,7 @@ std::vector<Pos> getRoomSpaces(const Room& room, Spaces wanted) {
   return spaces;
 }
 
-std::optional<Pos> pickSpace(const Room& room, Spaces wanted) {
+std::optional<Pos> pickSpace(const RoomPlan& room, Spaces wanted) {
   const std::vector<Pos> spaces = getRoomSpaces(room, wanted);
   if (spaces.empty()) return std::nullopt;
   return pickOne(spaces);
@@ -173,32 +173,32 @@ bool RoomCanHaveDressing(Pos at) {
   return !SpecialExists(at);
 }
 
-void getRoomMob(const Room& room) {
+void getRoomMob(const RoomPlan& room) {
   if (const std::optional<Pos> at = pickSpace(room, Spaces::Any)) getDungeonMob(*at);
 }
 
-void getRoomChest(const Room& room) {
+void getRoomChest(const RoomPlan& room) {
   if (const std::optional<Pos> at = pickSpace(room, Spaces::AwayFromDoors)) getChest(*at);
 }
 
-void getRoomTrap(const Room& room) {
+void getRoomTrap(const RoomPlan& room) {
   const std::optional<Pos> at = pickSpace(room, Spaces::Any);
   if (at && RoomCanHaveTrap(*at)) getTrap(*at, SpotKind::RoomTrap);
 }
 
-void getRoomSpecial(const Room& room) {
+void getRoomSpecial(const RoomPlan& room) {
   const std::optional<Pos> at = pickSpace(room, Spaces::Any);
   if (at && RoomCanHaveTrap(*at)) getSpecialSquare(*at);
 }
 
-void getRoomDressing(const Room& room) {
+void getRoomDressing(const RoomPlan& room) {
   const std::optional<Pos> at = pickSpace(room, Spaces::AwayFromDoors);
   if (!at) return;
   const ObjectCode code = pickOne(dng_room_dressing);
   if (RoomCanHaveDressing(*at)) setDungeonObject(code, *at);
 }
 
-void furnish(const Room& room) {
+void furnish(const RoomPlan& room) {
   RoomContents contents = rollOn(kRoomContents);
   if (contents.shrine) {
     contents.monster = oneIn(2);
@@ -210,7 +210,7 @@ void furnish(const Room& room) {
   if (contents.shrine) getRoomSpecial(room);
 }
 
-void dress(const Room& room) {
+void dress(const RoomPlan& room) {
   if (Random(6) != 5) return;
   getRoomDressing(room);
   if (Random(10) == 6) getRoomDressing(room);
@@ -225,7 +225,7 @@ bool isArrivalRoom() {
 void MakeRoom(int size) {
   ++game.walk.dungeon_rooms;
   MarkForward();
-  const Room room = layOutRoom(size);
+  const RoomPlan room = layOutRoom(size);
   carve(room, planDoors(room));
   if (!isArrivalRoom()) furnish(room);
   dress(room);
