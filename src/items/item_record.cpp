@@ -24,16 +24,20 @@ void markIdentified(std::string_view name) {
 
 }  // namespace
 
+void createIdentifiedTable() {
+  recreateTable("identified_items", "name");
+  markIdentified("Scroll of Portal");
+}
+
 void createItemTables() {
   recreateTable("items",
                 "item_id INTEGER PRIMARY KEY AUTOINCREMENT, item_type, name, icon, min_damage, "
                 "max_damage, delay, tohit_bonus, parry_bonus, subtype, twohanded, next_offense, "
                 "next_defense, block_bonus, armor, armor_reduction, dropable, mob_id, special, "
                 "description, can_parry, price, rune_applied DEFAULT 0, power DEFAULT 0");
-  recreateTable("identified_items", "name");
+  createIdentifiedTable();
   createItemEffectsTable();
   createBagTable();
-  markIdentified("Scroll of Portal");
   addWeapon({.name = "Fist",
              .min_damage = 1,
              .max_damage = 6,

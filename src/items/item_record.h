@@ -11,6 +11,7 @@ namespace hollowmere {
 
 // Empties the records, their effects, the bag and the identified names, and makes the Fist.
 void createItemTables();
+void createIdentifiedTable();
 // Deletes the record and its effects; whoever holds the id lets go of it first.
 void deleteItem(ItemId item);
 

@@ -1,6 +1,5 @@
 #include "support/game_host.h"
 
-#include <algorithm>
 #include <fstream>
 
 #include "shell/launch/startup.h"
@@ -47,13 +46,7 @@ bool GameHost::startNewGame(const NewCharacter& character) {
 }
 
 bool GameHost::createCharacter(const NewCharacter& character) {
-  const std::vector<platform::Shown> menu = texts();
-  const auto start = std::ranges::find(menu, character.actionMode ? "Action Mode" : "New Adventure",
-                                       &platform::Shown::name);
-  if (start == menu.end()) return false;
-  tap(start->box.centre());
-  answerAlert("YES");
-  settle(kLoadingTime);
+  if (!tapButton(character.actionMode ? "start_action" : "start_dungeon")) return false;
   const std::string race = "race-" + character.race;
   if (!hasButton(race)) tapButton("race-Expansion");
   const bool chosen = tapButton(race) && tapButton("after_race") &&

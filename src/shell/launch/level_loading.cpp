@@ -77,6 +77,8 @@ void loadDungeonLevel() {
 }
 
 void finishLoadingLevel() {
+  // A damaged save may have lost the hamlet while the character was below.
+  if (game.current_area == kStartArea && !isAreaSaved(kStartArea)) createStartingArea();
   loadAreaSize();
   GetDungeonLevel();
   GetDungeonFog();
@@ -96,7 +98,7 @@ void showArea() {
   setupPCStats();
 }
 
-void enterNewStartArea() {
+void setupInitialArea() {
   markAreaBuilding(game.current_area);
   setAdventurerXY(createStartingArea());
   finishLoadingLevel();

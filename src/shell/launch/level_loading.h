@@ -29,6 +29,6 @@ void finishLoadingLevel();
 void showArea();
 
 // Builds a fresh start area and puts the player on its start cell, on the screen.
-void enterNewStartArea();
+void setupInitialArea();
 
 }  // namespace hollowmere

@@ -19,22 +19,24 @@ void discardPreviousGame() {
 }
 
 void createNewDungeon() {
-  game.current_area = 1;
+  game.current_area = 1;  // What the build guard names until the hamlet stands.
   setupNewCharacter();
-  enterNewStartArea();
+  setupInitialArea();
 }
 
 void announcePreparing(std::string_view body) {
   announce({.title = "Preparing New Adventure", .size = 20, .body = body});
 }
 
+void beginBuilding() {
+  discardPreviousGame();
+  createNewDungeon();
+}
+
 void buildNewDungeon() {
   dismissModal();
   announcePreparing(getHint());
-  platform::after(kAnnouncementDelay, [] {
-    discardPreviousGame();
-    createNewDungeon();
-  });
+  platform::after(kAnnouncementDelay, beginBuilding);
 }
 
 void buildNewDungeonAS() {
@@ -44,18 +46,20 @@ void buildNewDungeonAS() {
   platform::after(kAnnouncementDelay, createNewDungeon);
 }
 
-// The first game of a version of the save; the reset stores that version.
+// The reset also stores the version, so this road is taken once.
 void setupZT() {
+  discardPreviousGame();
+  platform::after(kAnnouncementDelay, buildNewDungeonAS);
+}
+
+void announceSetUp() {
   announce({.title = "Setting up Hollowmere 2",
             .size = 18,
             .body = "This process creates database tables to be used by the game and could take a "
                     "while to complete.  The setup process only runs when a new version of the "
                     "game is downloaded.\n\n"
                     "Once finished, the game will create the first adventure area."});
-  platform::after(kAnnouncementDelay, [] {
-    discardPreviousGame();
-    platform::after(kAnnouncementDelay, buildNewDungeonAS);
-  });
+  platform::after(kAnnouncementDelay, setupZT);
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ void setupZT() {
 void NewDungeon() {
   endVisit();
   if (newVersion()) {
-    setupZT();
+    announceSetUp();
   } else {
     buildNewDungeon();
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/fight/clock.h"
 #include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
 #include "combat/magic/teleports.h"
@@ -32,6 +33,8 @@ constexpr int kRebuildAt = 3;
 constexpr int kGiveUpAt = 5;
 
 constexpr int kActionModeDelay = 4000;
+// In ticks. No fight lasts anywhere near this long; a later tick is damage.
+constexpr int kLongestFight = 100'000'000;
 
 // Commits at once, so that a crash in the rest of this launch is counted too.
 std::int64_t raiseLaunchCounter() {
@@ -43,16 +46,26 @@ std::int64_t raiseLaunchCounter() {
 
 void restoreCharacter(const PlayerRow& saved) {
   game.character_name = saved.name;
+  // Also in the hamlet, for a portal may lead back to the saved level.
+  game.dng_power = std::clamp(saved.dng_power, 0, kMaxDungeonPower);
   setupPCEffects();
   applyActionMode();
 }
 
-// The monsters of an area that is built anew are gone, and so is any fight with them.
+// For a fight that cannot go on, above all one with the monsters of an area that is built anew.
 void abandonFight(int savedTick) {
-  rebaseBuffs(savedTick, kNobody);
+  rebaseBuffs(std::max(savedTick, 0), kNobody);
   clearPlayerNextAttack();
   removeAllCombatants();
-  game.combat = 0;
+  setCombat(0);
+}
+
+// A fight that has lost the player's row would never give the turn back.
+void restoreFight(int savedTick) {
+  if (savedTick <= 0) return;
+  if (savedTick > kLongestFight || !isMobInCombat(kPlayer)) return abandonFight(savedTick);
+  game.combat = savedTick;
+  loadOncePerCombat();
 }
 
 void resumeFromError() {
@@ -61,7 +74,7 @@ void resumeFromError() {
   abandonFight(saved.combat);
   // The way home after a victory ends here as well.
   setStat("winning", 0);
-  enterNewStartArea();
+  setupInitialArea();
 }
 
 void buildFromError() {
@@ -102,9 +115,7 @@ void setup_dungeon_resume() {
 
   game.adventurer = saved.cell;
   game.current_area = saved.current_area;
-  game.dng_power = std::clamp(saved.dng_power, 0, kMaxDungeonPower);
-  game.combat = std::max(saved.combat, 0);
-  if (game.combat > 0) loadOncePerCombat();
+  restoreFight(saved.combat);
   restoreCharacter(saved);
 
   if (isInDungeon && getStat("winning") != 0) {

@@ -78,6 +78,8 @@ constexpr std::string_view kFirstNames[] = {
     "Ed",  "Fred", "Frank", "George",  "Harold", "Jim",  "Roger", "Ted",  "Will"};
 
 constexpr int kBeginDelay = 250;
+// Three lines from here end just above the button "Next".
+constexpr double kLowestTextTop = 371;
 
 // A button's id is `idPrefix`, "-" and the value of its choice.
 struct ChoiceScreen {
@@ -111,8 +113,8 @@ void drawChoice(const ChoiceScreen& screen, const Choice& choice, double top) {
     textTop += 13;
   }
   const Rgba colour = isChosen ? Rgba{255, 255, 0} : platform::kWhite;
-  layer.insert(platform::newWrappedText(choice.description, {60, textTop}, 45,
-                                        {.size = 11, .colour = colour}));
+  layer.insert(platform::newWrappedText(choice.description, {60, std::min(textTop, kLowestTextTop)},
+                                        45, {.size = 11, .colour = colour}));
 }
 
 void drawChoiceScreen(const ChoiceScreen& screen) {

@@ -21,6 +21,14 @@ void openMainMenu() {
   mainMenu(false);
 }
 
+void openHelpWebsite() {
+  platform::openUrl(kHelpPageAddress);
+}
+
+void openCindervale() {
+  platform::openUrl(kCindervalePageAddress);
+}
+
 // Closes the screen that is up and goes on with `Next`.
 template <void (*Next)()>
 void closeAnd() {
@@ -47,8 +55,8 @@ constexpr MenuAction kActions[] = {
     {"after_class", zt_nameCharacter},
     {"new_dungeon", beginAdventure},
     {"settings", closeAnd<zt_settings>},
-    {"help", [] { platform::openUrl(kHelpPageAddress); }},
-    {"cindervale", [] { platform::openUrl(kCindervalePageAddress); }},
+    {"help", openHelpWebsite},
+    {"cindervale", openCindervale},
     {"modal_done", openMainMenu},
     {"high_scores", closeAnd<highScores>},
     {"clearhighscores", askToClearHighScores},

@@ -13,8 +13,8 @@ void SaveFogLevel();
 // The map, the fog, the level cache and the player row.
 void SaveDungeonLevel();
 
-// These fill `DungeonMap` and `DungeonFog` at the size in force. Whatever the rows lack or garble
-// is rock, and seen.
+// These fill `DungeonMap` and `DungeonFog` at the size in force. Whatever the rows lack is rock,
+// and seen.
 void GetDungeonLevel();
 // Also empties the queue of fog columns that wait to be saved.
 void GetDungeonFog();

@@ -2,7 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+#include <utility>
+
+#include "combat/classes/held_classes.h"
+#include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
+#include "items/bag.h"
+#include "items/item_effects.h"
 #include "items/item_record.h"
 #include "platform/system.h"
 #include "shell/helpers/queries.h"
@@ -25,6 +32,7 @@ struct Table {
 
 constexpr Table kBuildGuard{"dng_status", "level, status"};
 constexpr Table kMapRows{"area_data", "level, row, value", "areadata_index", "level"};
+constexpr Table kChestItems{"chest_items", "chest_id, item_id, quantity"};
 
 constexpr Table kStartUpTables[] = {
     {"gameversion", "version"},
@@ -44,7 +52,7 @@ constexpr Table kGameTables[] = {
      "id INTEGER PRIMARY KEY AUTOINCREMENT, level, type, special, x, y, block, lock, name, "
      "description, difficulty, hidden, unhidden, triggers, min_damage, max_damage, can_detect, "
      "trapped, opened, trap_type, monster_id DEFAULT ''"},
-    {"chest_items", "chest_id, item_id, quantity"},
+    kChestItems,
     kMapRows,
     {"dng_fog", "level, row, value", "fog_index", "level"},
     {"new_fog", "x"},
@@ -95,6 +103,30 @@ void build_character_slots() {
   }
 }
 
+// Items are numbered from 1 again, so no slot or chest may go on naming the old ones.
+void replaceLostItems() {
+  createItemTables();
+  build_character_slots();
+  createAnew(kChestItems);
+}
+
+// The tables that are more than a list of columns, and what makes each anew.
+constexpr std::pair<std::string_view, void (*)()> kTableMakers[] = {
+    {"combat_buffs", createBuffTable},
+    {"dng_mobs", createMobTables},
+    {"combat_mobs", createCombatantTable},
+    {"items", replaceLostItems},
+    {"item_effects", createItemEffectsTable},
+    {"inventory", createBagTable},
+    {"identified_items", createIdentifiedTable},
+    {"character_slots", build_character_slots},
+    {"qv2_classes", createClassTable},
+};
+
+Value getVersion() {
+  return db().value("SELECT version FROM gameversion");
+}
+
 void discardUnfinishedLevel() {
   const std::optional<Row> guard = db().lastRow("SELECT level, status FROM dng_status");
   if (!guard || guard->integer("status") != 0) return;
@@ -130,11 +162,17 @@ void clearDungeonDB() {
 
 void restoreMissingTables() {
   createMissing(kGameTables);
+  // A table whose id counter stands at the end of its range takes no more rows. Without a counter
+  // it goes on from its largest id.
+  db().exec("DELETE FROM sqlite_sequence WHERE seq>?", std::numeric_limits<int>::max());
+  for (const auto& [table, make] : kTableMakers) {
+    if (!db().hasTable(table)) make();
+  }
   ensurePlayerRow();
 }
 
 bool newVersion() {
-  return db().value("SELECT version FROM gameversion") != Value(game.version);
+  return getVersion() != Value(game.version);
 }
 
 void updateVersion() {

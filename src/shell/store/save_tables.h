@@ -10,7 +10,7 @@ namespace hollowmere {
 void setupDB();
 // Empties every table that belongs to one game.
 void clearDungeonDB();
-// Gives a damaged save back, empty, whichever of the general tables it has lost.
+// Gives a damaged save back whichever tables it has lost, as a new game has them.
 void restoreMissingTables();
 
 // True unless the save holds the program's version as a number; a fresh save holds it as a text.

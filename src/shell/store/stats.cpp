@@ -63,10 +63,6 @@ std::string getStatString(std::string_view name) {
   return stat != nullptr ? stat->text : "";
 }
 
-bool doesStatExist(std::string_view name) {
-  return findStat(name) != nullptr;
-}
-
 void setStat(std::string_view name, std::int64_t value) {
   writeStat(name, value);
 }

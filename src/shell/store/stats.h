@@ -20,7 +20,6 @@ std::int64_t getStat64(std::string_view name);
 std::int64_t getRawStat(std::string_view name);
 // "" for a missing stat.
 std::string getStatString(std::string_view name);
-bool doesStatExist(std::string_view name);
 
 void setStat(std::string_view name, std::int64_t value);
 void setStatString(std::string_view name, std::string_view text);

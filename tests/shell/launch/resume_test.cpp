@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "combat/fight/clock.h"
+#include "combat/fight/gear.h"
+#include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
+#include "combat/magic/teleports.h"
 #include "screen/endings/scores.h"
 #include "shell/launch/touch.h"
 #include "shell/store/level_cache.h"
@@ -23,6 +27,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ResumeTest : public GameTest {
  protected:
@@ -94,11 +99,25 @@ TEST_F(ResumeTest, TheCounterOutlastsACrashInTheCallbackThatRaisedIt) {
 }
 
 TEST_F(ResumeTest, AFightGoesOn) {
+  run(startCombat);
   changeSave("UPDATE character SET combat=42");
   changeSave("INSERT INTO once_per_combat VALUES ('quickstrike')");
   killAndRelaunch();
   EXPECT_EQ(game.combat, 42);
   EXPECT_THAT(game.qv2_combat_once, ElementsAre("quickstrike"));
+}
+
+TEST_F(ResumeTest, AFightThatCannotGoOnIsDropped) {
+  for (const char* damage : {"UPDATE combat_mobs SET id=77", "UPDATE character SET combat=1e30",
+                             "UPDATE character SET current_area=3"}) {
+    run(startCombat);
+    changeSave(damage);
+    killAndRelaunch();
+    EXPECT_TRUE(isPlaying()) << damage;
+    EXPECT_EQ(game.combat, 0) << damage;
+    EXPECT_EQ(readPlayerRow().combat, 0) << damage;
+    EXPECT_THAT(combatantIds(), IsEmpty()) << damage;
+  }
 }
 
 TEST_F(ResumeTest, TheRebuildBringsTheCharacterHomeAndEndsItsFight) {
@@ -111,6 +130,8 @@ TEST_F(ResumeTest, TheRebuildBringsTheCharacterHomeAndEndsItsFight) {
     setSetting("tries", 2);
     setStat("qv2_action", 1);
     db().exec("UPDATE character SET combat=30");
+    db().exec("INSERT INTO item_effects (item_id, effect_type, effect) VALUES (?, 3, 'GLOW')",
+              getActiveWeapon());
   });
   relaunchToAnnouncement();
   wait(50);
@@ -124,6 +145,8 @@ TEST_F(ResumeTest, TheRebuildBringsTheCharacterHomeAndEndsItsFight) {
   EXPECT_EQ(saved.current_area, kStartArea);
   EXPECT_EQ(saved.cell, kStartCell);
   EXPECT_EQ(saved.combat, 0);
+  EXPECT_EQ(saved.dng_power, 2);
+  EXPECT_THAT(game.pc_effects, ElementsAre("GLOW"));
   EXPECT_TRUE(isAreaSaved(3));
   ASSERT_EQ(allBuffs().size(), 1);
   EXPECT_EQ(allBuffs()[0].duration, 20);
@@ -146,6 +169,18 @@ TEST_F(ResumeTest, ALevelWhoseBuildingNeverFinishedIsBuiltAnew) {
   const MapGrid repaired = game.DungeonMap;
   killAndRelaunch();
   EXPECT_EQ(game.DungeonMap, repaired);
+}
+
+TEST_F(ResumeTest, ALostHamletIsThereAgainWhenTheCharacterComesHome) {
+  descend(2);
+  changeSave("DELETE FROM area_data WHERE level=0");
+  killAndRelaunch();
+  EXPECT_EQ(game.current_area, 2);
+
+  run(PCWinTeleportToTown);
+  settle();
+  EXPECT_TRUE(isAreaSaved(kStartArea));
+  EXPECT_TRUE(movableXY(game.adventurer));
 }
 
 TEST_F(ResumeTest, AWinnerWakesInTheHamletWhereverTheGameWasKilled) {
@@ -196,6 +231,23 @@ TEST_F(ResumeTest, ASuspendSavesTheFogUnlessTheMapIsBeingLeft) {
   EXPECT_FALSE(isSeen({1, 40}));
 }
 
+TEST_F(ResumeTest, AnAndroidSuspendSavesOnlyTheQueuedFog) {
+  profile = DeviceProfile::Android;
+  killAndRelaunch();
+  descend(1);
+  const Pos queued{1, 1};
+  const Pos unqueued{40, 1};
+  run([&] {
+    markSeen(queued);
+    markSeen(unqueued);
+    db().exec("INSERT INTO new_fog VALUES (?)", queued.x);
+  });
+  suspend();
+  killAndRelaunch();
+  EXPECT_TRUE(isSeen(queued));
+  EXPECT_FALSE(isSeen(unqueued));
+}
+
 class DamagedSaveTest : public ResumeTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(DamagedSaveTest, LeadsToPlayOrTheMenuAndKeepsScoresAndSettings) {
@@ -213,9 +265,10 @@ TEST_P(DamagedSaveTest, LeadsToPlayOrTheMenuAndKeepsScoresAndSettings) {
     run([id] { processButton(id); });
     EXPECT_TRUE(settle());
   }
+  if (isVisiting()) descend(1);
+  ASSERT_EQ(fatalError(), "");
   EXPECT_FALSE(game.dng_sound_on);
   EXPECT_EQ(getSQLCount("dng_scores", "name='Elder'"), 1);
-  takeProblems();
 }
 
 std::vector<std::string> kindsOfDamage() {
@@ -232,9 +285,10 @@ std::vector<std::string> kindsOfDamage() {
       "UPDATE stats SET value='many', mod=NULL",
       "UPDATE dng_mobs SET x=-4, y='far', chp=NULL",
       "UPDATE dng_settings SET value=1e300 WHERE name='tries'",
+      "UPDATE sqlite_sequence SET seq=1e30",
   };
   for (const char* table : {"character", "stats", "area_data", "area_info", "dng_fog", "dng_mobs",
-                            "items", "character_slots", "qv2_classes", "combat_buffs"}) {
+                            "items", "character_slots", "qv2_classes", "combat_buffs", "combat_mobs", "item_effects", "inventory", "identified_items"}) {
     damage.push_back(fmt::format("DROP TABLE {}", table));
   }
   return damage;

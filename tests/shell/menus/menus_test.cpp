@@ -95,10 +95,14 @@ TEST_F(MenusTest, TurningTheRacePageChoosesItsFirstRace) {
   EXPECT_EQ(getStatString("last_class"), "Hero");
 }
 
-TEST_F(MenusTest, AndroidSpacesTheRacesWider) {
+TEST_F(MenusTest, AndroidSpacesTheRacesWiderYetAllEndAboveTheButton) {
   const auto secondRowCentre = [&] {
     launchAndSettle();
     tapThrough({"start_dungeon"});
+    for (const platform::Shown& line : texts()) {
+      if (line.name == "Next") continue;
+      EXPECT_LE(line.box.y + line.box.height, buttons().back().box.y) << line.name;
+    }
     const double centre = buttons().at(1).box.centre().y;
     kill();
     return centre;

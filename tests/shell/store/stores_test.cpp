@@ -38,7 +38,7 @@ TEST_F(StoresTest, AModifierStaysApartFromTheValueAndSurvivesARelaunch) {
 
 TEST_F(StoresTest, AMissingStatReadsAsNothingAndTakesNoModifier) {
   addStatMod("quests", 3);
-  EXPECT_FALSE(doesStatExist("quests"));
+  EXPECT_EQ(getSQLCount("stats", "name='quests'"), 0);
   EXPECT_EQ(getStat("quests"), 0);
   EXPECT_EQ(getStatString("quests"), "");
 
@@ -85,7 +85,7 @@ TEST_F(StoresTest, TheResetEmptiesTheGameAndKeepsWhatOutlivesIt) {
   for (const char* table : {"stats", "skills", "area_data", "dng_fog", "status_messages"}) {
     EXPECT_EQ(getSQLCount(table), 0) << table;
   }
-  EXPECT_FALSE(doesStatExist("str"));
+  EXPECT_EQ(getStat("str"), 0);
   EXPECT_EQ(getSQLCount("character"), 1);
   EXPECT_EQ(readPlayerRow().cell, Pos{});
   EXPECT_EQ(getSQLValue("group_concat(slot || ':' || item_id)", "character_slots"),
