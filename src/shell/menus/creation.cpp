@@ -79,7 +79,7 @@ constexpr std::string_view kFirstNames[] = {
 
 constexpr int kBeginDelay = 250;
 // Three lines from here end just above the button "Next".
-constexpr double kLowestTextTop = 371;
+constexpr double kLowestTextTop = 369;
 
 // A button's id is `idPrefix`, "-" and the value of its choice.
 struct ChoiceScreen {

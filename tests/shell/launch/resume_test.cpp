@@ -269,6 +269,8 @@ TEST_P(DamagedSaveTest, LeadsToPlayOrTheMenuAndKeepsScoresAndSettings) {
   ASSERT_EQ(fatalError(), "");
   EXPECT_FALSE(game.dng_sound_on);
   EXPECT_EQ(getSQLCount("dng_scores", "name='Elder'"), 1);
+  // A lost race or look is drawn as a placeholder, but no statement may fail.
+  EXPECT_THAT(takeProblems(), testing::Each(testing::StartsWith("missing file: graphics/")));
 }
 
 std::vector<std::string> kindsOfDamage() {
