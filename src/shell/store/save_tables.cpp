@@ -112,14 +112,10 @@ void replaceLostItems() {
 
 // The tables that are more than a list of columns, and what makes each anew.
 constexpr std::pair<std::string_view, void (*)()> kTableMakers[] = {
-    {"combat_buffs", createBuffTable},
-    {"dng_mobs", createMobTables},
-    {"combat_mobs", createCombatantTable},
-    {"items", replaceLostItems},
-    {"item_effects", createItemEffectsTable},
-    {"inventory", createBagTable},
-    {"identified_items", createIdentifiedTable},
-    {"character_slots", build_character_slots},
+    {"combat_buffs", createBuffTable},           {"dng_mobs", createMobTables},
+    {"combat_mobs", createCombatantTable},       {"items", replaceLostItems},
+    {"item_effects", createItemEffectsTable},    {"inventory", createBagTable},
+    {"identified_items", createIdentifiedTable}, {"character_slots", build_character_slots},
     {"qv2_classes", createClassTable},
 };
 

@@ -290,7 +290,8 @@ std::vector<std::string> kindsOfDamage() {
       "UPDATE sqlite_sequence SET seq=1e30",
   };
   for (const char* table : {"character", "stats", "area_data", "area_info", "dng_fog", "dng_mobs",
-                            "items", "character_slots", "qv2_classes", "combat_buffs", "combat_mobs", "item_effects", "inventory", "identified_items"}) {
+                            "items", "character_slots", "qv2_classes", "combat_buffs",
+                            "combat_mobs", "item_effects", "inventory", "identified_items"}) {
     damage.push_back(fmt::format("DROP TABLE {}", table));
   }
   return damage;
