@@ -1,4 +1,7 @@
-// Uses every skill of the shipped content once, and expects the turn to come back each time.
+// The shipped content in the real game: every skill is used once and gives the turn back, every
+// description fits its box, and the final boss fights to the end.
+#include <set>
+
 #include "combat/fight/clock.h"
 #include "combat/fight/combatants.h"
 #include "combat/fight/melee.h"
@@ -9,7 +12,9 @@
 #include "combat/magic/pets.h"
 #include "combat/skills/known_skills.h"
 #include "combat/skills/skill_list.h"
+#include "platform/controls.h"
 #include "screen/abilities/ability_bar.h"
+#include "screen/abilities/effect_phrases.h"
 #include "shell/store/derived_stats.h"
 #include "shell/store/level_cache.h"
 #include "shell/store/stats.h"
@@ -128,6 +133,51 @@ TEST_F(ShippedSkills, AMonsterThatHasItUsesEach) {
     expectTurnBack();
     exchangeBlows(mob);
   }
+}
+
+TEST_F(ShippedSkills, EachIsDescribedInTwoLinesOfKnownWords) {
+  constexpr int kHighLevel = 99;
+  for (const Row& row : contentDb().query("SELECT id FROM dng_skills")) {
+    const SkillInfo& skill = skillInfo(row.text("id"));
+    const std::string text =
+        skill.description.empty() ? describeEffects(skill.effect, kHighLevel) : skill.description;
+    SCOPED_TRACE(skill.id + ": " + text);
+    EXPECT_EQ(text.find("Unknown"), std::string::npos);
+    const auto heightOf = [](std::string_view words) {
+      return platform::newWrappedText(words, {}, 35, {}).height();
+    };
+    EXPECT_LE(heightOf(text), heightOf("two\nlines"));
+  }
+}
+
+TEST_F(ShippedSkills, TheFinalBossUsesItsOwnAndItsDeathWinsTheGame) {
+  setScene();
+  const CombatantId boss = placeMob("bigbad1", kArenaCentre + Pos{1, 0});
+  setStat("bigbad", boss);
+  std::set<std::string> unseen;
+  for (const char* skill : {"m_drowning_grasp", "m_kingsfall", "m_black_tide", "m_hollow_crown",
+                            "m_call_skeleton_lord"}) {
+    unseen.insert(getSkillName(skill));
+  }
+
+  for (int round = 0; round < 1000 && !unseen.empty(); ++round) {
+    setMobHealth(boss, combatant(boss).hp);
+    setStat("c_hp", getHP());
+    run([boss] { meleeCombat(boss, Direction::Right); });
+    while (game.modal && runNextTimer()) {
+      std::erase_if(unseen, [this](const std::string& name) { return showsText("*** " + name); });
+    }
+    expectTurnBack();
+  }
+  EXPECT_THAT(unseen, testing::IsEmpty());
+
+  setMobHealth(boss, 1);
+  for (int round = 0; round < 1000 && isAlive(boss); ++round) {
+    setStat("c_hp", getHP());
+    run([boss] { meleeCombat(boss, Direction::Right); });
+    ASSERT_TRUE(settle());
+  }
+  EXPECT_TRUE(showsText("put an end to Hollow King"));
 }
 
 }  // namespace

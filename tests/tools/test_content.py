@@ -134,7 +134,7 @@ class CompilerTest(unittest.TestCase):
 
 
 def family(token):
-    """SHIELD_FIRE and SHIELD_COLD are one rule of the game, and so are the RD_ tokens."""
+    """SHIELD_FIRE and SHIELD_COLD share one entry of the guide, and so do the RD_ tokens."""
     return re.sub(rf"^(SHIELD|RD)_({'|'.join(effects.DAMAGE_TYPES)})$", r"\1_<type>", token)
 
 
@@ -150,8 +150,8 @@ class ShippedContentTest(unittest.TestCase):
             if skill.file != "skills/monsters.toml" or skill.id in used_by_monsters
         ]
         self.assertEqual(
-            {family(token) for skill in in_play for token in skills.tokens(skill)},
-            set(map(family, effects.SKILL_TOKENS)),
+            {token for skill in in_play for token in skills.tokens(skill)},
+            set(effects.SKILL_TOKENS),
         )
         self.assertEqual(
             {token for row in content.monsters.values() for token in effects.parse(row["effect"])},

@@ -45,8 +45,7 @@ def _look_up(records, wanted, asker, field):
 def _check_skill(skill):
     if skill.id == _RESERVED_SKILL_ID:
         skill.fail("id", "the ability bar keeps this id for itself")
-    if len(textwrap.wrap(skill["description"], _BOX_COLUMNS)) > _BOX_LINES:
-        skill.fail("description", f"longer than {_BOX_LINES} lines of {_BOX_COLUMNS} characters")
+    _check_description(skill)
     if skill["type"] in skills.SPELL_TYPES and not skill["cast_icon"]:
         skill.fail("cast_icon", "a spell needs an image to show")
     if "BUFF" in skills.tokens(skill) and skill["type"] not in skills.SPELL_TYPES:
@@ -64,9 +63,9 @@ def _check_on_hit_casts(skill, all_skills, chain=()):
             _check_on_hit_casts(cast, all_skills, (*chain, skill.id))
 
 
-def _check_shown_to_player(skill):
-    if not skill["icon"]:
-        skill.fail("icon", "a skill on the ability bar needs one")
+def _check_description(skill):
+    if len(textwrap.wrap(skill["description"], _BOX_COLUMNS)) > _BOX_LINES:
+        skill.fail("description", f"longer than {_BOX_LINES} lines of {_BOX_COLUMNS} characters")
     if skill["description"]:
         return
     shown = [token for token in skills.tokens(skill) if token not in effects.SILENT_TOKENS]
@@ -116,7 +115,8 @@ def _check_class(player_class, content):
             continue
         if skill.file != player_class.file:
             player_class.fail("grants", f"{skill_id} is not passive, so it cannot be shared")
-        _check_shown_to_player(skill)
+        if not skill["icon"]:
+            skill.fail("icon", "a skill on the ability bar needs one")
         if level == 1:
             first_skills.append(skill)
     if not any(map(_always_earns_experience, first_skills)):

@@ -35,7 +35,7 @@ constexpr std::string_view kHints[] = {
     "If the game runs slowly, switch the minimap off in the settings.",
     "A Paladin is as much a fighter as a priest. Reach level 3 as both Warrior and Cleric, and "
     "shun the dark classes.",
-    "A Necromancer can raise the dead. Every corpse is a servant in waiting.",
+    "A Necromancer can raise the dead. Most corpses are servants in waiting.",
     "Charm works best on a badly wounded opponent. Weaken it first, then win it over.",
     "Death is not the end of your fortune. Most of your gold and all of your gems pass to your "
     "next character.",
