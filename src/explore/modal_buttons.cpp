@@ -23,7 +23,6 @@ constexpr int kSwitchAnimationDelay = 250;
 
 void closeChest() {
   dismissModal();
-  game.dng_in_chest = false;
   payForLooting();
 }
 
@@ -63,7 +62,6 @@ void describeWornItem(ItemId item) {
 
 void describeChestItem(int /*chest*/, ItemId item) {
   dismissModal();
-  game.dng_in_chest = false;
   showItemDescription(item, DescriptionMode::Chest);
 }
 

@@ -11,6 +11,7 @@ namespace hollowmere {
 
 void dismissModal() {
   game.modal = false;
+  game.dng_in_chest = false;
   game.DungeonModal.clear();
   game.DungeonModalText.clear();
 }

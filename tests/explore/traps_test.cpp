@@ -5,10 +5,12 @@
 #include "combat/skills/known_skills.h"
 #include "explore/explore_fixture.h"
 #include "items/bag.h"
+#include "items/equipment.h"
 #include "items/item_effects.h"
 #include "shell/store/derived_stats.h"
 #include "shell/store/level_cache.h"
 #include "shell/store/stats.h"
+#include "world/chests.h"
 #include "world/placed_mobs.h"
 
 namespace hollowmere {
@@ -111,6 +113,20 @@ TEST_F(TrapTest, AChuteDropsOneToThreeLevelsByDungeonPower) {
     EXPECT_EQ(game.current_area, fall.to);
     EXPECT_FALSE(game.modal);
   }
+}
+
+TEST_F(TrapTest, LootLyingOnAChuteDoesNotLockUpTheNextFight) {
+  AddItemToChest(getDungeonChest(near(1, 0), {.block = Block::Free, .fill = false}),
+                 itemInSlot(Slot::RightHand));
+  stepOnto({.trap_type = TrapType::Chute});
+  ASSERT_EQ(game.current_area, 2);
+  enterArena({.depth = 2});
+  placeMob("bigbad1", near(1, 0));
+  setStat("c_hp", 10'000);
+  tapPad(Direction::Right);
+  settle();
+  EXPECT_GT(game.combat, 0);
+  EXPECT_FALSE(game.modal);
 }
 
 TEST_F(TrapTest, AFountainAsksUntilItIsDrunkAndGivesOneDrinkHoweverOftenItAsked) {

@@ -48,7 +48,6 @@ void moveToBag(int chest, ItemId item) {
 
 void refreshChestUI(int chest) {
   dismissModal();
-  game.dng_in_chest = false;
   chestContents(chest, false);
 }
 

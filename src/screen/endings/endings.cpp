@@ -29,7 +29,6 @@ constexpr std::int64_t kVictoryScorePerDifficulty = 20000;
 void openEndScreen() {
   dismissModal();
   platform::removeTextField();
-  game.dng_in_chest = false;
   clearAll();
   clearPCHighlight();
   openScreen();
