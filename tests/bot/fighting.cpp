@@ -132,6 +132,8 @@ bool isInSight(CombatantId monster) {
 std::vector<CombatantId> foesInSight() {
   std::vector<CombatantId> foes = knownMonsters();
   std::erase_if(foes, [](CombatantId monster) {
+    // A teleport can land the player on a monster, which cannot be aimed at there.
+    if (getDistanceToMob(monster) == 0) return true;
     if (getDistanceToMob(monster) > 1 && !isInSight(monster)) return true;
     return mobHasEffect(monster, "NOATTACK") || (game.combat > 0 && !isMobInCombat(monster));
   });
