@@ -132,16 +132,11 @@ class _Expansion:
             if key not in ("id", "href") and not key.startswith("data-"):
                 copy.set(key, self._link(sheet, palette.resolve(value), palette, depth))
 
-        parts = element.get("data-parts", "").split()
         if element.tag == "use":
-            parts.insert(0, element.get("href", ""))
             shift = f"translate({copy.attrib.pop('x', 0)} {copy.attrib.pop('y', 0)})"
             copy.set("transform", f"{copy.get('transform', '')} {shift}".strip())
-        for part in parts:
-            home, used = self.library.find(sheet, part)
+            home, used = self.library.find(sheet, element.get("href", ""))
             copy.append(self._copy(home, used, palette, depth + 1))
-            if "data-file" in used.attrib:
-                copy[-1].attrib.pop("transform", None)
         copy.extend([self._copy(sheet, child, palette, depth + 1) for child in element])
         return copy
 
