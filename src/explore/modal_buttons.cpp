@@ -63,6 +63,8 @@ void describeWornItem(ItemId item) {
 void describeChestItem(int /*chest*/, ItemId item) {
   dismissModal();
   showItemDescription(item, DescriptionMode::Chest);
+  // Still at the chest: a turn that comes back meanwhile must not take the input from this screen.
+  game.dng_in_chest = true;
 }
 
 void takeOff(ItemId item) {

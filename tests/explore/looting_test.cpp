@@ -64,8 +64,9 @@ TEST_F(LootingTest, AContainerOnTheFloorIsLootedByAStepAndItsPagesAndItemsCanBeR
 
   press(fmt::format("cpage-2-{}", chest));
   press(fmt::format("info-{}-{}", chest, chestItems(chest).back()));
-  EXPECT_FALSE(game.dng_in_chest);
+  EXPECT_TRUE(game.dng_in_chest) << "or a fight's next turn would leave Done dead";
   press("modal_done_chest");
+  EXPECT_FALSE(game.dng_in_chest);
   EXPECT_FALSE(game.modal);
 }
 

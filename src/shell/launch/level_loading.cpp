@@ -76,12 +76,16 @@ void loadDungeonLevel() {
   });
 }
 
-void finishLoadingLevel() {
-  // A damaged save may have lost the hamlet while the character was below.
-  if (game.current_area == kStartArea && !isAreaSaved(kStartArea)) createStartingArea();
+void loadAreaMap() {
   loadAreaSize();
   GetDungeonLevel();
   GetDungeonFog();
+}
+
+void finishLoadingLevel() {
+  // A damaged save may have lost the hamlet while the character was below.
+  if (game.current_area == kStartArea && !isAreaSaved(kStartArea)) createStartingArea();
+  loadAreaMap();
   keepPlayerOnGrid();
   showArea();
   setSetting("tries", 0);

@@ -25,6 +25,8 @@ void announce(const Announcement& announcement);
 // Shows "Loading Area" and then loads the current area around the player's cell.
 void loadDungeonLevel();
 void finishLoadingLevel();
+// Reads the current area's size, map and fog from the save.
+void loadAreaMap();
 // Puts the area whose map is in memory on the screen, and begins the visit.
 void showArea();
 

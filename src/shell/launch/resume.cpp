@@ -119,6 +119,8 @@ void setup_dungeon_resume() {
   restoreCharacter(saved);
 
   if (isInDungeon && getStat("winning") != 0) {
+    // Leaving a level saves its fog, so it must be in memory.
+    loadAreaMap();
     PCWinTeleportToTown();
   } else if (hasMap) {
     setStat("winning", 0);

@@ -17,6 +17,7 @@
 #include "shell/store/stats.h"
 #include "shell/store/visit.h"
 #include "support/game_test.h"
+#include "support/save_checks.h"
 #include "world/areas.h"
 #include "world/grid.h"
 #include "world/start_area.h"
@@ -192,6 +193,7 @@ TEST_F(ResumeTest, AWinnerWakesInTheHamletWhereverTheGameWasKilled) {
     EXPECT_EQ(game.current_area, kStartArea);
     EXPECT_EQ(game.adventurer, kStartCell);
     EXPECT_EQ(getStat("winning"), 0);
+    EXPECT_EQ(mapFaults(), std::vector<std::string>{}) << depth;
   }
 }
 
