@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "shell/helpers/numbers.h"
+
 namespace hollowmere {
 namespace {
 
@@ -41,7 +43,7 @@ Direction directionOfStep(Pos step) {
 }
 
 Pos stepTowards(Pos offset) {
-  return {std::clamp(offset.x, -1, 1), std::clamp(offset.y, -1, 1)};
+  return {sign(offset.x), sign(offset.y)};
 }
 
 std::string_view directionId(Direction direction) {

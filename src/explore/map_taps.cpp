@@ -20,6 +20,7 @@
 #include "explore/turns.h"
 #include "explore/view/map_view.h"
 #include "explore/wandering.h"
+#include "screen/play/toggles.h"
 #include "shell/store/game_state.h"
 #include "shell/store/level_cache.h"
 #include "shell/store/status_log.h"
@@ -28,7 +29,6 @@
 namespace hollowmere {
 namespace {
 
-constexpr int kExpandedCell = 24;
 constexpr int kBuffNoRegenRadius = 4;
 constexpr int kRushDistance = 2;
 constexpr int kRushStrikeDelay = 100;
@@ -121,7 +121,7 @@ void gridTouch(int column, int row) {
 
 Direction getButtonFromXY(int column, int row) {
   // A straight wedge gains a cell on either side for every two cells of distance, up to a limit.
-  const int widest = game.grid_lengthx == kExpandedCell ? 2 : 1;
+  const int widest = isViewExpanded() ? 2 : 1;
   const auto inWedge = [widest](int along, int across) {
     return std::abs(across) <= std::min(std::abs(along) / 2, widest);
   };

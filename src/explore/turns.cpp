@@ -1,6 +1,7 @@
 #include "explore/turns.h"
 
 #include "combat/fight/clock.h"
+#include "combat/fight/combatants.h"
 #include "combat/fight/melee.h"
 #include "combat/fight/roster.h"
 #include "combat/fight/upkeep.h"
@@ -129,10 +130,6 @@ void endPeacefulRound() {
   if (getDistance(game.noregen_xy.centre) >= game.noregen_xy.radius) game.noregen_xy = {};
   getMobMovement();
   if (game.qv2_buff_count > 0) getAbilityButtons();
-}
-
-bool isHeldFast() {
-  return hasBuffEffect("DAZE") || hasBuffEffect("ROOT");
 }
 
 }  // namespace hollowmere

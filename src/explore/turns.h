@@ -14,7 +14,4 @@ void checkCombat();
 // The upkeep, regeneration and wandering that follow a turn outside combat.
 void endPeacefulRound();
 
-// The player is dazed or rooted: unable to step, and without the good of a rest.
-bool isHeldFast();
-
 }  // namespace hollowmere

@@ -26,7 +26,6 @@
 namespace hollowmere {
 namespace {
 
-constexpr Pos kDiagonals[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 constexpr int kCounterStrikeDelay = 100;
 constexpr int kNoticeRadius = 4;
 constexpr int kNoticeRadiusInStealth = 3;

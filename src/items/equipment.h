@@ -41,6 +41,7 @@ void unequipItem(ItemId item);
 // Puts the Fist into an empty right hand and renews the combat numbers.
 void checkEquippedWeapon();
 
+// Sets every stat modifier anew from what is worn.
 void FixStatMods();
 void setupPCEffects();
 

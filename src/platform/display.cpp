@@ -45,10 +45,6 @@ bool isGroup(Node node) {
   return read(node, &DisplayObject::kind) == ObjectKind::Group;
 }
 
-void expectShipped(std::string_view path) {
-  if (!device().files.find(path)) reportMissingFile(path);
-}
-
 }  // namespace
 
 bool Node::exists() const {
@@ -98,11 +94,6 @@ void Node::setMirrored(bool mirrored) const {
   write(*this, &DisplayObject::mirrored, mirrored);
 }
 
-void Node::setImage(std::string_view path) const {
-  expectShipped(path);
-  setText(path);
-}
-
 void Node::setColour(Rgba colour) const {
   DisplayObject* object = scene().edit(*this);
   if (!object) return;
@@ -138,7 +129,7 @@ Node newGroup() {
 }
 
 Node newImage(std::string_view path, Box box) {
-  expectShipped(path);
+  if (!device().files.find(path)) reportMissingFile(path);
   return addToStage({.kind = ObjectKind::Image,
                      .position = box.centre(),
                      .width = box.width,

@@ -15,7 +15,7 @@ namespace platform {
 enum class Font : std::uint8_t {
   System,
   SystemBold,
-  Typewriter,  // "AmericanTypewriter-Bold"
+  Typewriter,  // A bold slab serif.
 };
 
 enum class Align : std::uint8_t { Left, Center, Right };
@@ -64,7 +64,6 @@ class Node {
   // Images only. Degrees, clockwise.
   void rotateBy(double degrees) const;
   void setMirrored(bool mirrored) const;
-  void setImage(std::string_view path) const;
 
   // A rectangle's fill, a text's colour or an image's tint.
   void setColour(Rgba colour) const;

@@ -84,10 +84,6 @@ void initGameService(std::vector<Achievement> achievements) {
   device().achievements = std::move(achievements);
 }
 
-bool isPlayerConnected() {
-  return records().fatalError().empty();
-}
-
 void submitScore(std::string_view board, std::int64_t score) {
   records().exec("INSERT INTO scores VALUES (?, ?)", board, score);
 }

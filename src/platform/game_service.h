@@ -16,7 +16,6 @@ struct Achievement {
 
 // Tells the service which achievements there are. It works without being initialised as well.
 void initGameService(std::vector<Achievement> achievements);
-bool isPlayerConnected();
 
 void submitScore(std::string_view board, std::int64_t score);
 // Shows the best scores of all time, board by board.

@@ -100,6 +100,12 @@ struct Pager {
 // Gives the ids of the arrows that it drew.
 std::vector<std::string> drawPager(const Pager& pager);
 
+// A row of a dispatcher's table.
+struct MenuAction {
+  std::string_view id;
+  void (*run)();
+};
+
 // A button id taken apart at "-": a word, and values that are counted from 1.
 class ButtonId {
  public:

@@ -26,6 +26,8 @@ inline std::vector<Pos> cellsAround(Pos centre, int radius) {
   return cells;
 }
 
+inline constexpr Pos kDiagonals[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+
 std::string_view mapXY(Pos at, std::string_view outside = "E");
 // Solid outside the grid.
 Block blockXY(Pos at);

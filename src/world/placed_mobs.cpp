@@ -22,7 +22,6 @@ PlacedMob placedMobOf(const Row& row) {
           .at = {row.integer("x"), row.integer("y")},
           .hp = row.integer("hp"),
           .chp = row.integer("chp"),
-          .stamina = row.integer("stamina"),
           .c_stamina = row.integer("c_stamina")};
 }
 
@@ -92,9 +91,12 @@ void deleteDungeonMobs() {
   db().exec("DELETE FROM dng_mobs WHERE current_area>0 AND id<>?", petId());
 }
 
+int levelsAtDifficulty(int difficulty) {
+  return 20 * difficulty - (difficulty > 0 ? 5 : 0);
+}
+
 int getMobLevel(CombatantId id) {
-  const int difficulty = getStat("difficulty");
-  return monsterOf(id).level + 20 * difficulty - (difficulty > 0 ? 5 : 0);
+  return monsterOf(id).level + levelsAtDifficulty(getStat("difficulty"));
 }
 
 CombatantId getMobXY(Pos at) {

@@ -18,7 +18,6 @@ struct PlacedMob {
   Pos at;
   int hp = 0;
   int chp = 0;
-  int stamina = 0;
   int c_stamina = 0;
 };
 
@@ -43,6 +42,8 @@ void deletePlacedMob(CombatantId id);
 // Deletes the mobs of every dungeon level, except the pet.
 void deleteDungeonMobs();
 
+// The levels that every monster gains at a difficulty.
+int levelsAtDifficulty(int difficulty);
 // The monster's listed level, raised by the difficulty.
 int getMobLevel(CombatantId id);
 

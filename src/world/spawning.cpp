@@ -91,7 +91,7 @@ CombatantId dng_spawn_mob(Pos at, const Draw& draw) {
 // A free diagonal neighbour that shares neither row nor column with the player.
 std::optional<Pos> getSquareNearby(Pos centre) {
   std::vector<Pos> free;
-  for (const Pos step : {Pos{-1, -1}, Pos{-1, 1}, Pos{1, -1}, Pos{1, 1}}) {
+  for (const Pos step : kDiagonals) {
     const Pos at = centre + step;
     if (at.x != game.adventurer.x && at.y != game.adventurer.y && movableXY(at) &&
         !hasPlacedMobAt(at) && !SpecialExists(at)) {

@@ -14,6 +14,7 @@
 #include "shell/store/game_state.h"
 #include "shell/store/map_rows.h"
 #include "world/areas.h"
+#include "world/code_pattern.h"
 #include "world/grid.h"
 #include "world/objects.h"
 #include "world/template_file.h"
@@ -26,7 +27,7 @@ constexpr const char* kGroup = "NH1";
 
 // What a terrain token writes on its own cell, and on those of its footprint.
 struct Terrain {
-  std::string_view token;  // One that ends in '*' stands for all that begin with the rest.
+  std::string_view code;  // The token; see code_pattern.h.
   // May hold {token}, {name} for the token's second word, and {roll} for a roll of 1 to `variants`.
   std::string_view cell;
   int variants = 0;
@@ -109,20 +110,6 @@ constexpr std::pair<std::string_view, std::string_view> kMarkers[] = {
     {"exit", "EXIT"},      {"entrance", "ENTRANCE"}, {"connect", "CONNECT"},
 };
 
-std::string nameIn(std::string_view token) {
-  const std::vector<std::string> words = explode(token, '_');
-  return words.size() > 1 ? words[1] : "";
-}
-
-const Terrain* findTerrain(std::string_view token) {
-  const auto* found = std::ranges::find_if(kTerrain, [&](const Terrain& terrain) {
-    const std::string_view pattern = terrain.token;
-    return pattern.ends_with('*') ? token.starts_with(pattern.substr(0, pattern.size() - 1))
-                                  : token == pattern;
-  });
-  return found != std::end(kTerrain) ? found : nullptr;
-}
-
 void placeFootprint(Pos corner, std::string_view footprint, const std::string& code) {
   Pos at = corner;
   for (const char sign : footprint) {
@@ -139,7 +126,7 @@ void placeTerrain(const Terrain& terrain, const TemplateLine& line) {
   const int roll = terrain.variants > 0 ? Random(terrain.variants) : 0;
   const Cell cell =
       Cell::parse(fmt::format(fmt::runtime(terrain.cell), fmt::arg("token", line.token),
-                              fmt::arg("name", nameIn(line.token)), fmt::arg("roll", roll)));
+                              fmt::arg("name", secondWord(line.token)), fmt::arg("roll", roll)));
   placeFootprint(line.at, terrain.footprint, "BUILDING");
   for (const auto& [ruin, footprint] : kRuinFootprints) {
     if (cell.code == ruin) placeFootprint(line.at, footprint, "G");
@@ -151,11 +138,11 @@ void loadTerrain(const std::vector<TemplateLine>& lines) {
   bool special_flag = false;
   for (const TemplateLine& line : lines) {
     if (line.token == "special") {
-      placeTerrain(special_flag ? *findTerrain("misc") : rollOn(kSites), line);
+      placeTerrain(special_flag ? *rowForCode(kTerrain, "misc") : rollOn(kSites), line);
       special_flag = true;
     } else if (const std::optional<Cell> graphic = graphicCell(line.token, "graphic_")) {
       putCell(line.at, *graphic);
-    } else if (const Terrain* terrain = findTerrain(line.token)) {
+    } else if (const Terrain* terrain = rowForCode(kTerrain, line.token)) {
       placeTerrain(*terrain, line);
     }
   }
@@ -168,7 +155,7 @@ void setMarker(Pos at, Block block, const std::string& special) {
 void loadMarkers(const std::vector<TemplateLine>& lines) {
   const int camp = getMaxAreaCamps() + 1;
   for (const TemplateLine& line : lines) {
-    if (line.token.starts_with("tag_")) setMarker(line.at, Block::Free, nameIn(line.token));
+    if (line.token.starts_with("tag_")) setMarker(line.at, Block::Free, secondWord(line.token));
     for (const auto& [token, special] : kMarkers) {
       if (line.token != token) continue;
       setMarker(line.at, blockXY(line.at), fmt::format(fmt::runtime(special), camp));

@@ -163,10 +163,11 @@ void reflect(const Strike& strike, int damage, std::string_view effect, bool asB
 }
 
 void triggerDamageShields(const Strike& strike) {
-  if (const std::optional<Buff> buff = buffWithEffect("DAMAGE_SHIELD", strike.target)) {
-    const int amount = rollEffect(explodeEffect("DAMAGE_SHIELD", buff->skill), buff->level);
-    backlash(strike, std::max(amount, 1), damageTypeOf(buff->skill),
-             strike.onPlayer() ? fmt::format("Your {} does", getSkillName(buff->skill)) : "");
+  if (const SkillId buff = getBuffEffectPower("DAMAGE_SHIELD", strike.target); !buff.empty()) {
+    const int amount =
+        rollEffect(explodeEffect("DAMAGE_SHIELD", buff), getBuffLevel(buff, strike.target));
+    backlash(strike, std::max(amount, 1), damageTypeOf(buff),
+             strike.onPlayer() ? fmt::format("Your {} does", getSkillName(buff)) : "");
   }
   if (const Effect& innate = getMobEffect(strike.target, "MOB_DAMAGE_SHIELD")) {
     const std::string_view type = innate.word(4).empty() ? kPhysical : innate.word(4);

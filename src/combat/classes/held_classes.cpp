@@ -27,8 +27,6 @@ HeldClass readHeldClass(const Row& row) {
   return {
       .name = row.text("class"),
       .level = row.integer("level"),
-      .prime = row.text("prime"),
-      .alt = row.text("alt"),
       .xp = row.int64("xp"),
       .overall = row.int64("overall"),
   };

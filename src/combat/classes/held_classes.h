@@ -16,8 +16,6 @@ inline constexpr int kMaxClassLevel = 10;
 struct HeldClass {
   std::string name;
   int level = 0;  // 0 while the class is only offered.
-  std::string prime;
-  std::string alt;
   std::int64_t xp = 0;
   std::int64_t overall = 0;  // The character's experience when the row was added.
 };

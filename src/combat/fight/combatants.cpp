@@ -2,8 +2,10 @@
 
 #include "combat/fight/clock.h"
 #include "combat/fight/roster.h"
+#include "combat/magic/buff_store.h"
 #include "combat/magic/pets.h"
 #include "explore/position.h"
+#include "shell/helpers/numbers.h"
 #include "shell/store/game_state.h"
 #include "shell/store/level_cache.h"
 #include "shell/store/stats.h"
@@ -56,8 +58,17 @@ void setMobStamina(CombatantId id, int stamina) {
   if (CombatRecord* cached = findCombatant(id)) cached->c_stamina = stamina;
 }
 
+int healthPercent(CombatantId id) {
+  const CombatRecord& mob = combatant(id);
+  return roundHalfUp(100.0 * mob.chp / std::max(mob.hp, 1));
+}
+
 bool isAlive(CombatantId id) {
   return id == kPlayer ? !game.pc_is_dead : combatant(id).chp >= 1;
+}
+
+bool isHeldFast(CombatantId id) {
+  return hasBuffEffect("DAZE", id) || hasBuffEffect("ROOT", id);
 }
 
 bool combatantsAlive() {

@@ -27,8 +27,12 @@ int getDistanceToMob(CombatantId id);
 void setMobHealth(CombatantId id, int chp);
 void setMobStamina(CombatantId id, int stamina);
 
+// How much of its health a placed mob has left.
+int healthPercent(CombatantId id);
 // It is on the level and has health left.
 bool isAlive(CombatantId id);
+// It is dazed or rooted, and cannot take a step.
+bool isHeldFast(CombatantId id = kPlayer);
 // Nobody has died in the strike or spell that is being resolved.
 bool combatantsAlive();
 // The final boss has fallen and the player has yet to leave the victory screen.

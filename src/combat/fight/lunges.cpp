@@ -71,7 +71,7 @@ void animatePCMeleeAttack(Direction direction, std::string_view skill) {
 
 void animateMobMeleeAttack(CombatantId mob, CombatantId target, std::string_view skill) {
   const Pos way = combatant(target).pos - combatant(mob).pos;
-  const MobLunge lunge{combatant(mob).graphic_id, Pos{sign(way.x), sign(way.y)} * kMobLungeReach};
+  const MobLunge lunge{combatant(mob).graphic_id, stepTowards(way) * kMobLungeReach};
   lunge.sprite.moveBy({lunge.reach.x, lunge.reach.y});
   const Strike strike{mob, target, SkillId(skill)};
   afterInTurn(kMobLungeTime, [=] { mobSwingWeapon(strike, lunge); });

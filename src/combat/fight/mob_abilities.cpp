@@ -40,8 +40,8 @@ Choice takeFollowUp(CombatantId mob, int distance) {
   return MonsterSkill{.skill = row->combo};
 }
 
-int healChance(const CombatRecord& mob) {
-  const int health = roundHalfUp(100.0 * mob.chp / std::max(mob.hp, 1));
+int healChance(CombatantId mob) {
+  const int health = healthPercent(mob);
   if (health >= 50) return 0;
   return health < 20 ? 100 : 10 + (50 - health) * 3;
 }
@@ -93,7 +93,7 @@ Choice pickAttack(CombatantId mob, int distance) {
 
 SkillId checkMobAbility(CombatantId mob, int distance, CombatantId target) {
   Choice choice = takeFollowUp(mob, distance);
-  const bool wantsHealing = chance(healChance(combatant(mob)));
+  const bool wantsHealing = chance(healChance(mob));
   if (!choice && wantsHealing) choice = pickHeal(mob);
   if (!choice) choice = pickUncarried(mob, "buff");
   if (!choice) choice = pickUncarried(mob, "debuff");

@@ -52,7 +52,7 @@ void mobCastSpell(CombatantId mob, std::string_view skill) {
 }
 
 // The straightest step first, then the two beside it.
-std::vector<Pos> stepsTowards(Pos way) {
+std::vector<Pos> stepsToTry(Pos way) {
   const int dx = sign(way.x);
   const int dy = sign(way.y);
   if (dy == 0) return {{dx, 0}, {dx, -1}, {dx, 1}};
@@ -62,7 +62,7 @@ std::vector<Pos> stepsTowards(Pos way) {
 
 bool mobMove(CombatantId mob) {
   const Pos from = combatant(mob).pos;
-  return std::ranges::any_of(stepsTowards(game.adventurer - from),
+  return std::ranges::any_of(stepsToTry(game.adventurer - from),
                              [=](Pos step) { return moveMob(mob, from + step); });
 }
 
@@ -79,7 +79,7 @@ bool mobAttackBarrier(CombatantId mob) {
 
 void closeIn(CombatantId mob) {
   const int speed = combatant(mob).speed;
-  if (speed == 0 || hasBuffEffect("DAZE", mob) || hasBuffEffect("ROOT", mob)) {
+  if (speed == 0 || isHeldFast(mob)) {
     endTurn(mob, kTicksPerRound);
   } else if (mobMove(mob)) {
     refreshDungeonMobs();

@@ -28,15 +28,15 @@ void makeForget(int experience) {
 }
 
 void raiseAttribute() {
-  const Attribute& attribute = pickOne(kAttributes);
-  raiseStat(attribute.stat, std::max(1, Random(5) - 3));
-  status(fmt::format("The book has increased your {}", attribute.name));
+  const NamedKey& attribute = pickOne(kAttributes);
+  raiseStat(attribute.key, std::max(1, Random(5) - 3));
+  status(fmt::format("The book has increased your {}", attribute.word));
 }
 
 void lowerAttribute() {
-  const Attribute& attribute = pickOne(kAttributes);
-  raiseStat(attribute.stat, -1);
-  status(fmt::format("The book has decreased your {}", attribute.name));
+  const NamedKey& attribute = pickOne(kAttributes);
+  raiseStat(attribute.key, -1);
+  status(fmt::format("The book has decreased your {}", attribute.word));
 }
 
 void raiseHealth() {

@@ -64,11 +64,11 @@ void castShield(const Cast& cast) {
 }
 
 void p_gainAbility(const Cast& /*cast*/) {
-  raiseAbility(pickOne(kAttributes).stat, 1);
+  raiseAbility(pickOne(kAttributes).key, 1);
 }
 
 void p_loseAbility(const Cast& /*cast*/) {
-  raiseAbility(pickOne(kAttributes).stat, -1);
+  raiseAbility(pickOne(kAttributes).key, -1);
 }
 
 void castShadow(const Cast& cast) {

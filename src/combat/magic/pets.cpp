@@ -124,8 +124,7 @@ Pet zombieOf(const MonsterInfo& monster) {
 
 // Slim until the target is below half its health, and less its resistance.
 int charmChance(CombatantId target) {
-  const CombatRecord& mob = combatant(target);
-  const int health = roundHalfUp(100.0 * mob.chp / std::max(1, mob.hp));
+  const int health = healthPercent(target);
   const bool finalBoss = target == getStat("bigbad") && game.dng_power >= kMaxDungeonPower;
   return 5 + 2 * std::max(0, 50 - health) - (finalBoss ? 100 : getResistPercent(target, "MIND"));
 }

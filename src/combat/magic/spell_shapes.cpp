@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "explore/direction.h"
+
 namespace hollowmere {
 namespace {
 
@@ -22,8 +24,8 @@ constexpr ConeOffsets kCones[3][3] = {
 }  // namespace
 
 Cone coneBetween(Pos caster, Pos target) {
-  const Pos aim = target - caster;
-  const ConeOffsets& cone = kCones[std::clamp(aim.y, -1, 1) + 1][std::clamp(aim.x, -1, 1) + 1];
+  const Pos aim = stepTowards(target - caster);
+  const ConeOffsets& cone = kCones[aim.y + 1][aim.x + 1];
   return {.origin = caster + cone.origin,
           .ends = {target, target + cone.secondEnd, target + cone.thirdEnd}};
 }

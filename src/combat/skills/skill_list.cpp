@@ -37,7 +37,7 @@ constexpr SkillKind kSkillKinds[] = {
 };
 
 const SkillKind& kindOf(std::string_view skill) {
-  const std::string& type = skillInfo(skill).skill_type;
+  const std::string_view type = getSpellType(skill);
   for (const SkillKind& kind : kSkillKinds) {
     if (kind.type == type) return kind;
   }

@@ -3,9 +3,9 @@
 #include <cstddef>
 
 #include "explore/fog.h"
-#include "explore/view/code_pattern.h"
 #include "shell/store/game_state.h"
 #include "shell/store/stats.h"
+#include "world/code_pattern.h"
 #include "world/grid.h"
 
 namespace hollowmere {

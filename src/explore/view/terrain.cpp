@@ -82,8 +82,7 @@ void DrawExteriorWall(Node group, const AreaInfo& area, Pos inside, Pos outwards
   DrawTile(group, area.wall, inside + outwards, frame);
 }
 
-// The two edges that meet at a corner of the map; `outwards` is -1 at the first cell, 1 at the
-// last.
+// The two edges that meet at a corner; `outwards` is -1 at the first cell and 1 at the last.
 void drawEdges(Node group, const AreaInfo& area, Pos corner, int outwards) {
   group.clear();
   for (int y = 1; y <= game.grid_maxY; ++y) {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "explore/view/autotiles.h"
-#include "explore/view/code_pattern.h"
 #include "shell/helpers/text.h"
+#include "world/code_pattern.h"
 #include "world/grid.h"
 
 namespace hollowmere {
@@ -163,17 +163,12 @@ const Doors& doorsFor(std::string_view wall) {
   return wall == "wall_dungeon.png" ? kDungeonDoors : kPlainDoors;
 }
 
-std::string variantOf(std::string_view code) {
-  const std::vector<std::string> pieces = explode(code, '_');
-  return pieces.size() > 1 ? pieces[1] : "";
-}
-
 std::string tileOfRow(const auto& row, Pos cell, std::string_view wall = "") {
   const std::string_view code = mapXY(cell);
   switch (row.naming) {
     case Naming::Fixed: break;
     case Naming::Code: return fmt::format("{}.png", code);
-    case Naming::Variant: return fmt::format("{}{}.png", row.tile, variantOf(code));
+    case Naming::Variant: return fmt::format("{}{}.png", row.tile, secondWord(code));
     case Naming::Suffix: return fmt::format("{}.png", substr(code, strlen(row.code) + 1));
     case Naming::Door: return std::string(doorsFor(wall).closed);
     case Naming::OpenDoor: return std::string(doorsFor(wall).open);

@@ -6,6 +6,7 @@
 
 #include "shell/helpers/numbers.h"
 #include "shell/helpers/random.h"
+#include "shell/store/derived_stats.h"
 #include "shell/store/game_state.h"
 #include "shell/store/stats.h"
 #include "world/spawning.h"
@@ -23,8 +24,6 @@ constexpr int kPriceByPower[] = {25, 250, 750, 1500, 3500, 6500, 10000};
 
 constexpr NamedKey kElements[] = {
     {"MAGIC", "Magic"}, {"FIRE", "Fire"}, {"COLD", "Cold"}, {"AIR", "Air"}, {"DARK", "Dark"}};
-constexpr NamedKey kPrimaryStats[] = {
-    {"str", "Strength"}, {"dex", "Dexterity"}, {"con", "Constitution"}, {"spirit", "Spirit"}};
 
 constexpr std::string_view kWoodByPower[] = {"Vinewood", "Oak", "Cedar", "Willow",
                                              "Rosewood", "Ash", "Elder", "Hawthorn"};
@@ -82,7 +81,7 @@ NamedKey getRndResist() {
 }
 
 NamedKey getRndStat() {
-  return pickOne(kPrimaryStats);
+  return pickOne(kAttributes);
 }
 
 std::string nameWithPlus(std::string_view name, int power) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "items/item_types.h"
+#include "shell/helpers/types.h"
 
 namespace hollowmere {
 
@@ -24,12 +25,6 @@ int getWeaponIconPower(int power);
 // Such as "sword3.png".
 std::string numberedIcon(std::string_view base, int number);
 std::string getWeaponEffectDice(int strength);
-
-// A damage type or a stat, and the word that the player reads for it.
-struct NamedKey {
-  std::string_view key;
-  std::string_view word;
-};
 
 NamedKey getRndResist();
 NamedKey getRndStat();

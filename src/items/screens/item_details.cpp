@@ -78,17 +78,13 @@ double showHeader(const Item& item, double top, DetailLook look) {
   return top + 50;
 }
 
-std::string signedBonus(int bonus) {
-  return fmt::format("{}{}", bonus > 0 ? "+" : "", bonus);
-}
-
 std::vector<Figure> figuresOf(const Item& item) {
   const Figure delay{"Delay : ", std::to_string(item.delay)};
   if (item.item_type == ItemType::Weapon || item.is(HeldType::Bow)) {
     return {{"Damage : ", fmt::format("{}-{}", item.min_damage, item.max_damage)},
             delay,
-            {"To Hit : ", signedBonus(item.tohit_bonus)},
-            {"Parry : ", signedBonus(item.parry_bonus)}};
+            {"To Hit : ", withSign(item.tohit_bonus)},
+            {"Parry : ", withSign(item.parry_bonus)}};
   }
   if (item.item_type == ItemType::Shield) {
     return {{"Block : ", fmt::format("+ {}", item.block_bonus)}, delay};

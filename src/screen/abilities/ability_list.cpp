@@ -52,7 +52,7 @@ std::vector<AbilityEntry> levelUpOffers() {
 
 // A slow weapon adds up to half the cost. It is the active ability that waives this by being a
 // spell, not the listed one.
-bool canAfford(const SkillInfo& skill, int weaponDelay) {
+bool hasEnergyFor(const SkillInfo& skill, int weaponDelay) {
   int cost = skill.stamina;
   if (weaponDelay > 10 && !isSpell(game.active_ability)) {
     cost += std::min(roundDown((weaponDelay - 10) * cost / 20.0), roundDown(cost / 2.0));
@@ -75,7 +75,7 @@ bool hasRequiredWeapon(const SkillInfo& skill, ItemId weapon) {
 }
 
 bool isUsableNow(const SkillInfo& skill, const Item& weapon) {
-  return canAfford(skill, weapon.delay) && followsItsDefense(skill.effect) &&
+  return hasEnergyFor(skill, weapon.delay) && followsItsDefense(skill.effect) &&
          (!skill.effect.has("REQUIRES_STEALTH") ||
           (game.combat == 0 && hasBuffEffect("STEALTH"))) &&
          hasRequiredWeapon(skill, weapon.item_id) &&

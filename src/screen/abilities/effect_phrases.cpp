@@ -8,16 +8,12 @@
 #include "combat/magic/spell_shapes.h"
 #include "platform/database.h"
 #include "shell/helpers/text.h"
+#include "shell/helpers/types.h"
 
 namespace hollowmere {
 namespace {
 
-struct Phrase {
-  std::string_view name;
-  std::string_view text;
-};
-
-constexpr Phrase kDamageTypes[] = {
+constexpr NamedKey kDamageTypes[] = {
     {"physical", "Physical"}, {"dark", "Dark"}, {"light", "Light"},   {"fire", "Fire"},
     {"water", "Cold"},        {"cold", "Cold"}, {"air", "Lightning"}, {"magic", "Magic"},
     {"poison", "Poison"},     {"mind", "Mind"},
@@ -27,7 +23,7 @@ constexpr std::string_view kHiddenNames[] = {"INACCURATE2", "INVULNERABLE", "MAG
                                              "PET_WEAPON",  "STAMINA",      "INSTANT",
                                              "BUFF",        "DAZE",         "SHIELD"};
 
-constexpr Phrase kFixedPhrases[] = {
+constexpr NamedKey kFixedPhrases[] = {
     {"ACCURACYBUFF", "Accuracy Buff"},
     {"ACCURACY_DEBUFF", "Accuracy Debuff"},
     {"ACC_BONUS", "Accuracy Buff"},
@@ -128,7 +124,7 @@ constexpr Phrase kFixedPhrases[] = {
 };
 
 // "{}" stands for the token's first parameter, a number.
-constexpr Phrase kNumberPhrases[] = {
+constexpr NamedKey kNumberPhrases[] = {
     {"BONUSDAMAGE", "{}% Bonus Damage"},
     {"BONUSDAMAGE_BUFF", "+{}% Damage Buff"},
     {"CHANCE_TO_DAZE", "{}% Chance to Daze"},
@@ -167,10 +163,10 @@ constexpr Phrase kNumberPhrases[] = {
 
 using MaybeText = std::optional<std::string>;
 
-MaybeText lookUp(std::span<const Phrase> table, std::string_view name) {
-  const auto row = std::ranges::find(table, name, &Phrase::name);
+MaybeText lookUp(std::span<const NamedKey> table, std::string_view name) {
+  const auto row = std::ranges::find(table, name, &NamedKey::key);
   if (row == table.end()) return std::nullopt;
-  return std::string(row->text);
+  return std::string(row->word);
 }
 
 bool hasNumber(const Effect& token, std::size_t part) {

@@ -10,6 +10,7 @@
 #include "shell/helpers/colours.h"
 #include "shell/store/game_state.h"
 #include "shell/store/level_cache.h"
+#include "world/grid.h"
 
 namespace hollowmere {
 namespace {
@@ -48,12 +49,9 @@ int areaRadius(const Effects& effect) {
 // Cells within the area's radius are left out, so that it cannot be placed on top of the player.
 void frameGround(const SkillInfo& skill) {
   const int radius = areaRadius(skill.effect);
-  for (int x = -skill.range; x <= skill.range; ++x) {
-    for (int y = -skill.range; y <= skill.range; ++y) {
-      const Pos cell = game.adventurer + Pos{x, y};
-      if (getDistance(cell) > radius && checkLineOfSight(game.adventurer, cell)) {
-        mobHighlight_aoe(cell);
-      }
+  for (const Pos cell : cellsAround(game.adventurer, skill.range)) {
+    if (getDistance(cell) > radius && checkLineOfSight(game.adventurer, cell)) {
+      mobHighlight_aoe(cell);
     }
   }
 }

@@ -65,11 +65,6 @@ void askAboutSuicide() {
   askYesNo("Suicide", "Do you want to stop playing this character?", suicideOnComplete);
 }
 
-struct MenuAction {
-  std::string_view id;
-  void (*run)();
-};
-
 constexpr MenuAction kMenuActions[] = {
     {"exit", [] {}},
     {"mainmenu", [] { mainMenu(); }},

@@ -12,6 +12,7 @@
 #include "combat/skills/skill_list.h"
 #include "items/item_record.h"
 #include "items/manastones.h"
+#include "items/screens/item_details.h"
 #include "screen/pieces.h"
 #include "screen/play/figure.h"
 #include "screen/play/game_menu.h"
@@ -54,10 +55,6 @@ void drawListEntry(Point topLeft, double rightEdge, std::string_view text) {
   if (width <= room) return;
   entry.remove();
   drawAt(kFullSize * room / width);
-}
-
-std::string withSign(int number) {
-  return fmt::format("{}{}", number > 0 ? "+" : "", number);
 }
 
 void showChrStats() {
@@ -147,9 +144,9 @@ void showGoldandGems() {
   drawText(layer, {265, 399}, 10, platform::kWhite, std::to_string(getStat64("gold")));
   double x = 30;
   for (const std::string_view colour : {"blue", "red", "green", "yellow", "white"}) {
-    drawIcon(layer, fmt::format("graphics/items/gem_{}.png", colour), {x, 407}, 25);
-    drawText(layer, {x + 15, 397}, 10, platform::kWhite,
-             std::to_string(manastoneOf(colour).owned()));
+    const Manastone& stone = manastoneOf(colour);
+    drawIcon(layer, itemImage(stone.icon()), {x, 407}, 25);
+    drawText(layer, {x + 15, 397}, 10, platform::kWhite, std::to_string(stone.owned()));
     x += 45;
   }
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "shell/helpers/types.h"
 
@@ -21,7 +20,7 @@ enum class Colour {
   Magenta = 8,
   Mint = 9,
   Gold = 10,
-  PaleGreen = 11,  // Answers to the word "gray".
+  PaleGreen = 11,
   Slate = 12,
   OffWhite = 13,
   Orange = 14,
@@ -31,8 +30,7 @@ enum class Colour {
   Violet = 18,
 };
 
-// An unknown code or word gives white.
+// An unknown code gives white.
 Rgba getColor(Colour code, std::uint8_t alpha = 255);
-Rgba getColor(std::string_view word, std::uint8_t alpha = 255);
 
 }  // namespace hollowmere

@@ -32,6 +32,11 @@ std::vector<std::string> explode(std::string_view text, char separator) {
   return pieces;
 }
 
+std::string secondWord(std::string_view code) {
+  const std::vector<std::string> words = explode(code, '_');
+  return words.size() > 1 ? words[1] : "";
+}
+
 std::string substr(std::string_view text, int start) {
   return substr(text, start, strlen(text));
 }
@@ -73,6 +78,10 @@ std::string upper(std::string_view text) {
 
 int toInt(std::string_view text) {
   return platform::Value(text).toInt();
+}
+
+std::string withSign(int number) {
+  return (number > 0 ? "+" : "") + std::to_string(number);
 }
 
 }  // namespace hollowmere

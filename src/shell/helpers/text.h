@@ -11,6 +11,9 @@ namespace hollowmere {
 // Trims every piece but the last (none when splitting at blanks) and drops an empty last piece.
 std::vector<std::string> explode(std::string_view text, char separator);
 
+// What follows the first "_" of a cell code or a template token, up to the next; "" without one.
+std::string secondWord(std::string_view code);
+
 std::string substr(std::string_view text, int start);
 std::string substr(std::string_view text, int start, int length);
 std::string left(std::string_view text, int count);
@@ -25,5 +28,7 @@ std::string upper(std::string_view text);
 
 // The number that a text spells, rounded down; 0 when it spells none.
 int toInt(std::string_view text);
+// "+2", "0" or "-1".
+std::string withSign(int number);
 
 }  // namespace hollowmere

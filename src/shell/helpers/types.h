@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/display.h"
 
@@ -41,6 +42,12 @@ inline constexpr ItemId kFist = 1;
 // The hamlet, or the depth of a dungeon level.
 using AreaId = int;
 inline constexpr AreaId kStartArea = 0;
+
+// A damage type, an effect or a stat, and the word that the player reads for it.
+struct NamedKey {
+  std::string_view key;
+  std::string_view word;
+};
 
 // A cell of the map, counted from 1: x to the east and y to the south.
 struct Pos {

@@ -42,11 +42,6 @@ void changeSetting(void (*flip)()) {
   zt_settings();
 }
 
-struct MenuAction {
-  std::string_view id;
-  void (*run)();
-};
-
 constexpr MenuAction kActions[] = {
     {"resume_a", dismissModal},
     {"start_dungeon", [] { startNewDungeon(/*actionMode=*/false); }},

@@ -4,18 +4,15 @@
 
 #include <string_view>
 
+#include "shell/helpers/types.h"
+
 namespace hollowmere {
 
 inline constexpr double dng_balance_hp = 1;
 inline constexpr double dng_balance_xp = 1;
 inline constexpr double dng_balance_stamina = 1.3;
 
-struct Attribute {
-  std::string_view stat;
-  std::string_view name;
-};
-
-inline constexpr Attribute kAttributes[] = {
+inline constexpr NamedKey kAttributes[] = {
     {"str", "Strength"}, {"dex", "Dexterity"}, {"con", "Constitution"}, {"spirit", "Spirit"}};
 
 // Maximum health.

@@ -42,7 +42,7 @@ void scaleByDifficulty(CombatRecord& record, int difficulty) {
   // Damage grows by the tick, so that slow and quick monsters gain alike.
   record.min_damage += difficulty * record.attack_delay;
   record.max_damage += 3 * difficulty * record.attack_delay;
-  record.level += 20 * difficulty - (difficulty > 0 ? 5 : 0);
+  record.level += levelsAtDifficulty(difficulty);
 }
 
 // One percent of the greatest damage for each level, on both ends of the range.

@@ -74,8 +74,7 @@ void loadDNGArea(std::string_view path, int box, Mark anchor) {
 void queueExits(int turns) {
   for (const Pos at : allCells()) {
     if (!mapXY(at).starts_with("mark")) continue;
-    const std::vector<std::string> parts = explode(mapXY(at), '_');
-    const int facing = parts.size() > 1 ? toInt(parts[1]) : 0;
+    const int facing = toInt(secondWord(mapXY(at)));
     putCell(at, {"F"});
     if (facing >= 1 && facing <= 4) {
       SetNewMark({at, turnedClockwise(static_cast<Heading>(facing), turns)});

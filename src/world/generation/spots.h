@@ -10,7 +10,7 @@ void getDungeonMob(Pos at);
 void getChest(Pos at);
 void getTrap(Pos at, SpotKind kind = SpotKind::CorridorTrap);
 
-// Places the chests and traps. The monsters are getDungeonMobs' (spawning.h).
+// Places the chests and traps. For the monsters, see getDungeonMobs in spawning.h.
 void getSpecials();
 
 }  // namespace hollowmere

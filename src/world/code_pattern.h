@@ -1,5 +1,5 @@
-// How the drawing tables name cell codes: "well" is that code alone, and "GT_*" every code that
-// begins so. The first matching row of a table counts.
+// How tables name cell codes and template tokens: "well" is that code alone, and "GT_*" every code
+// that begins so. The first matching row of a table counts.
 #pragma once
 
 #include <cstddef>
