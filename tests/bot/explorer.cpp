@@ -65,10 +65,17 @@ bool Explorer::closeInOnFoe() {
     return true;
   }
   const std::vector<Pos> cells = cellsOf(foes);
-  return walkTo([&](Pos cell) { return isAmong(cells, cell); });
+  if (walkTo([&](Pos cell) { return isAmong(cells, cell); })) {
+    foeLastSeen_ = goal_;
+    return true;
+  }
+  // The foe may have stepped into the fog.
+  if (foeLastSeen_ == game.adventurer) foeLastSeen_.reset();
+  return foeLastSeen_ && walkTo([&](Pos cell) { return cell == foeLastSeen_; });
 }
 
 bool Explorer::recover() {
+  foeLastSeen_.reset();
   if (isRested()) return false;
   const NoRegenZone zone = game.noregen_xy;
   if (zone.radius > 0 && !hasBuffEffect("DOT")) {
@@ -140,6 +147,7 @@ bool Explorer::walkTo(const std::function<bool(Pos)>& isGoal) {
   const std::optional<Route> route = findRoute(isGoal, tolls);
   exit_.reset();
   if (!route) return false;
+  goal_ = route->goal;
   finger_.stepTo(route->firstStep);
   if (isAmong(survey_.specials, route->firstStep)) survey_ = {};
   return true;
