@@ -89,12 +89,12 @@ void setTouchListener(std::function<void(const TouchEvent&)> listener) {
 }
 
 void Device::touch(const TouchEvent& event) {
+  if (event.phase != TouchPhase::Began && !touches.fingerDown) return;
+  touches.fingerDown = event.phase == TouchPhase::Began || event.phase == TouchPhase::Moved;
   dispatch([&] {
     if (event.phase == TouchPhase::Began) holdControlAt(event.at);
     const std::optional<Node> held = touches.held;
-    if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) {
-      touches.held.reset();
-    }
+    if (!touches.fingerDown) touches.held.reset();
     if (held) {
       touchControl(*held, event.phase, touches.heldBox.contains(event.at));
     } else if (touches.listener) {

@@ -31,7 +31,6 @@ class Value {
 
   bool operator==(const Value&) const = default;
   bool isNull() const { return std::holds_alternative<std::monostate>(held_); }
-  bool isText() const { return std::holds_alternative<std::string>(held_); }
 
   // A text that reads as a number counts as that number; any other text, or no value, as 0. The
   // whole-number forms round down and stop at the ends of their range.

@@ -53,6 +53,17 @@ void Device::send(SystemEvent event) {
   if (systemListener) dispatch([&] { systemListener(event); });
 }
 
+void Device::suspend() {
+  if (touches.fingerDown) touch({TouchPhase::Cancelled, {}});
+  suspended = true;
+  send(SystemEvent::Suspend);
+}
+
+void Device::resume() {
+  suspended = false;
+  send(SystemEvent::Resume);
+}
+
 void Device::commit() {
   if (shipped && !shipped->fatalError().empty()) {
     fail(fmt::format("The game's content cannot be read: {}.", shipped->fatalError()));

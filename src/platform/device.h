@@ -35,6 +35,7 @@ struct HostServices {
 
 struct TouchState {
   std::function<void(const TouchEvent&)> listener;
+  bool fingerDown = false;
   // The control that the finger came down on, and its place on the screen then.
   std::optional<Node> held;
   Box heldBox;
@@ -61,6 +62,9 @@ struct Device {
   // Moves the clock and runs every timer that is due by then.
   void runTimersUntil(double time);
   void send(SystemEvent event);
+  // Cancels a touch under way and tells the application. The host stops the clock until `resume`.
+  void suspend();
+  void resume();
   void commit();
   // For a host that has nothing to do: looks after the save, unless a timer is about to fall due.
   void rest();
@@ -81,6 +85,7 @@ struct Device {
   TextFieldState textField;
   std::deque<Alert> alerts;
   std::function<void(SystemEvent)> systemListener;
+  bool suspended = false;
 
   std::unique_ptr<Database> save;
   std::unique_ptr<Database> shipped;

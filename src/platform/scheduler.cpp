@@ -85,12 +85,9 @@ void after(double milliseconds, Callback callback) {
   if (callback) device().scheduler.add(milliseconds, std::move(callback));
 }
 
-void repeat(double interval, int count, Callback callback) {
-  if (count < 1) return;
-  after(interval, [interval, count, callback = std::move(callback)] {
-    callback();
-    repeat(interval, count - 1, callback);
-  });
+// All calls are due from the start, so that a late one does not delay the rest.
+void repeat(double interval, int count, const Callback& callback) {
+  for (int call = 1; call <= count; ++call) after(call * interval, callback);
 }
 
 void tween(Node node, Tween change) {

@@ -14,7 +14,7 @@ using Callback = std::function<void()>;
 
 void after(double milliseconds, Callback callback);
 // Calls back `count` times, the first time after one interval.
-void repeat(double interval, int count, Callback callback);
+void repeat(double interval, int count, const Callback& callback);
 
 // A linear change towards the given values, from whatever the object has when the delay is over.
 struct Tween {

@@ -45,7 +45,7 @@ class Explorer {
   int visit_ = -1;
   std::vector<Pos> deadEnds_;  // The fog beside these stayed although the player stood there.
   std::optional<Pos> exit_;    // Where the latest step was meant to leave the area.
-  Pos goal_;  // Of the latest step.
+  Pos goal_;                   // Of the latest step.
   std::optional<Pos> foeLastSeen_;
   bool hasWaited_ = false;
 };

@@ -99,6 +99,22 @@ TEST_F(PlatformTest, AButtonHoldsItsTouchAndReleasesOnlyInside) {
   EXPECT_THAT(heard, ElementsAre("press", "press", "release", "stage"));
 }
 
+TEST_F(PlatformTest, ASuspendCancelsTheTouchAndHoldsTheTimers) {
+  newButton({.id = "b", .box = {0, 0, 50, 50}, .handler = [this](const ButtonEvent& event) {
+               if (event.phase == ButtonPhase::Release) heard.emplace_back("release");
+             }});
+  after(10, note("timer"));
+  touch(TouchPhase::Began, {10, 10});
+  suspend();
+  wait(100);
+  resume();
+  touch(TouchPhase::Ended, {10, 10});
+  wait(9);
+  EXPECT_TRUE(heard.empty());
+  wait(1);
+  EXPECT_THAT(heard, ElementsAre("timer"));
+}
+
 TEST_F(PlatformTest, AlertsQueueAndTakeOnlyTheirOwnTouches) {
   setTouchListener([this](const TouchEvent&) { heard.emplace_back("stage"); });
   const auto answered = [this](int button) { heard.push_back(std::to_string(button)); };

@@ -5,6 +5,7 @@ import resource
 import signal
 import subprocess
 import unittest
+from pathlib import Path
 
 from desktop import BLACK, PATIENCE, TEXT_FIELD, Desktop, Game, wait_until
 
@@ -73,6 +74,19 @@ class WindowTest(unittest.TestCase):
         self.game.tap_towards(1, 0)
         self.assert_refuses("cannot be saved")
         self.assertEqual(self.game.character(), before)
+
+    def test_an_installed_game_finds_its_resources(self):
+        prefix = self.desktop.folder / "prefix"
+        subprocess.run(["cmake", "--install", Path(self.game.program).parent, "--prefix", prefix],
+                       check=True, capture_output=True)
+        self.game.program = prefix / "bin/hollowmere"
+        self.game.launch(cwd="/")
+        self.game.wait_for_menu()
+        self.assertEqual(self.game.end(signal.SIGTERM), 0)
+
+        (prefix / "share/hollowmere2/resources.db").unlink()
+        self.game.launch(cwd="/")
+        self.assert_refuses("is missing")
 
     def test_an_unknown_option_gives_the_usage(self):
         done = subprocess.run([self.game.program, "--fast"], capture_output=True, text=True)

@@ -96,10 +96,10 @@ void HeadlessHost::quit() {
 }
 
 void HeadlessHost::suspend() {
-  device_->send(SystemEvent::Suspend);
+  device_->suspend();
 }
 void HeadlessHost::resume() {
-  device_->send(SystemEvent::Resume);
+  device_->resume();
 }
 bool HeadlessHost::isRunning() const {
   return device_ && device_->fatalError.empty();
@@ -117,6 +117,7 @@ void HeadlessHost::rest() {
 }
 
 void HeadlessHost::wait(double milliseconds) {
+  if (device_->suspended) return;
   const double end = now() + milliseconds;
   settle(milliseconds);
   rest();
@@ -125,7 +126,7 @@ void HeadlessHost::wait(double milliseconds) {
 
 bool HeadlessHost::runNextTimer() {
   const std::optional<double> due = device_->scheduler.nextDue();
-  if (!due) return false;
+  if (!due || device_->suspended) return false;
   rest();
   device_->scheduler.setTime(*due);
   device_->dispatch(device_->scheduler.takeDue());
@@ -135,8 +136,7 @@ bool HeadlessHost::runNextTimer() {
 bool HeadlessHost::settle(double limit) {
   const double end = now() + limit;
   while (const std::optional<double> due = device_->scheduler.nextDue()) {
-    if (*due > end) return false;
-    runNextTimer();
+    if (*due > end || !runNextTimer()) return false;
   }
   return true;
 }

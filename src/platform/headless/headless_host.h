@@ -37,6 +37,7 @@ class HeadlessHost {
   // Switches it off without a word to the application.
   void kill();
   void quit();
+  // No time passes between these two.
   void suspend();
   void resume();
   bool isRunning() const;

@@ -63,7 +63,7 @@ class WindowHost {
   int run(const Callback& entry) {
     device_.start(entry);
     while (!closing_ && device_.fatalError.empty()) {
-      if (!suspendedAt_) device_.runTimersUntil(gameTime());
+      if (!device_.suspended) device_.runTimersUntil(gameTime());
       followKeyboardFocus();
       paintIfDue();
       device_.rest();
@@ -94,10 +94,10 @@ class WindowHost {
   }
 
   // The game's clock stands still while it is suspended.
-  double gameTime() const { return suspendedAt_.value_or(realTime()) - clockStart_; }
+  double gameTime() const { return (device_.suspended ? suspendedAt_ : realTime()) - clockStart_; }
 
   bool wantsFrame() const {
-    return !suspendedAt_ &&
+    return !device_.suspended &&
            (exposed_ || device_.scene.hasChanged() || device_.scheduler.isAnimating());
   }
 
@@ -111,7 +111,7 @@ class WindowHost {
 
   double timeToSleep() const {
     double sleep = kLongestSleep;
-    if (const std::optional<double> due = device_.scheduler.nextDue(); due && !suspendedAt_) {
+    if (const std::optional<double> due = device_.scheduler.nextDue(); due && !device_.suspended) {
       sleep = std::min(sleep, *due - gameTime());
     }
     if (wantsFrame()) sleep = std::min(sleep, nextFrame_ - realTime());
@@ -132,10 +132,12 @@ class WindowHost {
     const int wait = static_cast<int>(std::ceil(std::max(longestWait, 0.0)));
     if (SDL_WaitEventTimeout(&event, wait) == 0) return;
     // Timers that the input starts count from now, not from when the wait began.
-    if (!suspendedAt_) device_.runTimersUntil(gameTime());
+    if (!device_.suspended) device_.runTimersUntil(gameTime());
     do {
       handle(event);
     } while (SDL_PollEvent(&event) != 0);
+    // What the input has shown, such as a level's announcement, comes before its timers' work.
+    paintIfDue();
   }
 
   // SDL reports a finger as the left mouse button too.
@@ -174,8 +176,6 @@ class WindowHost {
   }
 
   void touch(TouchPhase phase, Point inWindow) {
-    if (phase != TouchPhase::Began && !fingerDown_) return;
-    fingerDown_ = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     PixelSize size;
     SDL_GetWindowSize(window_, &size.width, &size.height);
     device_.touch(
@@ -184,18 +184,16 @@ class WindowHost {
   }
 
   void suspend() {
-    if (suspendedAt_) return;
-    touch(TouchPhase::Cancelled, {});
+    if (device_.suspended) return;
     suspendedAt_ = realTime();
-    device_.send(SystemEvent::Suspend);
+    device_.suspend();
   }
 
   void resume() {
-    if (!suspendedAt_) return;
-    clockStart_ += realTime() - *suspendedAt_;
-    suspendedAt_.reset();
+    if (!device_.suspended) return;
+    clockStart_ += realTime() - suspendedAt_;
     exposed_ = true;
-    device_.send(SystemEvent::Resume);
+    device_.resume();
   }
 
   // Stays until a tap, but no longer than a few seconds.
@@ -216,10 +214,9 @@ class WindowHost {
   Device device_;
   Painter painter_;
   double clockStart_;
-  std::optional<double> suspendedAt_;
+  double suspendedAt_ = 0;
   double nextFrame_ = 0;
   bool exposed_ = true;
-  bool fingerDown_ = false;
   bool closing_ = false;
 };
 
