@@ -57,7 +57,8 @@ void ShowContainer(int chest, bool slide, int page) {
   game.dng_in_chest = true;
   game.global_chest_id = chest;
   openScreen();
-  drawTitleBar(getChestName(chest));
+  // A plain chest has no name.
+  if (const std::string name = getChestName(chest); !name.empty()) drawTitleBar(name);
 
   const std::vector<ItemId> items = chestItems(chest);
   int row = 0;
