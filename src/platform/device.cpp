@@ -54,7 +54,7 @@ void Device::send(SystemEvent event) {
 }
 
 void Device::suspend() {
-  if (touches.fingerDown) touch({TouchPhase::Cancelled, {}});
+  touch({TouchPhase::Cancelled, {}});
   suspended = true;
   send(SystemEvent::Suspend);
 }

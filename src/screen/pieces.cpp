@@ -62,6 +62,7 @@ void drawTitle(std::string_view title, double top, double size, Rgba colour) {
 }
 
 void drawTitleBar(std::string_view title) {
+  if (title.empty()) return;  // A plain chest has no name.
   drawPanel(game.DungeonModal, {10, 5, 300, 35}, grey(48), 8);
   drawTitle(title, 13, 14, getColor(Colour::Mint));
 }

@@ -57,8 +57,7 @@ void ShowContainer(int chest, bool slide, int page) {
   game.dng_in_chest = true;
   game.global_chest_id = chest;
   openScreen();
-  // A plain chest has no name.
-  if (const std::string name = getChestName(chest); !name.empty()) drawTitleBar(name);
+  drawTitleBar(getChestName(chest));
 
   const std::vector<ItemId> items = chestItems(chest);
   int row = 0;
