@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -124,5 +125,8 @@ Database* openSave(std::string_view name);
 Database* openShippedDatabase(std::string_view path);
 // Commits what the current callback has written so far, so that it outlasts a crash in the rest.
 void commitEarly();
+// Runs just before every commit of the save, so that what the application keeps back in memory
+// joins the transaction of the callback that changed it.
+void setCommitListener(std::function<void()> listener);
 
 }  // namespace platform

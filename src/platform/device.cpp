@@ -65,6 +65,7 @@ void Device::resume() {
 }
 
 void Device::commit() {
+  if (commitListener && save && fatalError.empty()) commitListener();
   if (shipped && !shipped->fatalError().empty()) {
     fail(fmt::format("The game's content cannot be read: {}.", shipped->fatalError()));
   }
@@ -122,6 +123,10 @@ Database* openShippedDatabase(std::string_view path) {
 
 void commitEarly() {
   device().commit();
+}
+
+void setCommitListener(std::function<void()> listener) {
+  device().commitListener = std::move(listener);
 }
 
 }  // namespace platform

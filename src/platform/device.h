@@ -85,6 +85,7 @@ struct Device {
   TextFieldState textField;
   std::deque<Alert> alerts;
   std::function<void(SystemEvent)> systemListener;
+  std::function<void()> commitListener;
   bool suspended = false;
 
   std::unique_ptr<Database> save;

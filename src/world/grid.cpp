@@ -110,6 +110,7 @@ bool isSeen(Pos at) {
 bool markSeen(Pos at) {
   if (isSeen(at)) return false;
   game.DungeonFog[indexOf(at.x)][indexOf(at.y)] = true;
+  game.fog_unsaved.insert(at.x);
   return true;
 }
 

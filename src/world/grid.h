@@ -52,7 +52,7 @@ void modifyMapXY(Pos at, std::string_view value);
 
 // A cell that the fog grid does not hold counts as seen.
 bool isSeen(Pos at);
-// True when the cell was unseen until now.
+// True when the cell was unseen until now; its column then waits for `saveChangedFog`.
 bool markSeen(Pos at);
 
 // The centre of the grid, where a level begins.

@@ -21,7 +21,12 @@ class FogTest : public ExploreTest {
         getSQLValue("value", "dng_fog", "level = 1 AND row = ?", cell.x).toText();
     return column.at(static_cast<std::size_t>(cell.y - 1) * 2) == '1';
   }
+  // Each save of a column gives its row a new rowid.
+  static Value lastFogRow() { return db().value("SELECT max(rowid) FROM dng_fog"); }
+  static int fogRowsAfter(const Value& row) { return getSQLCount("dng_fog", "rowid > ?", row); }
 };
+
+class FogOnEveryDeviceTest : public FogTest, public testing::WithParamInterface<DeviceProfile> {};
 
 TEST_F(FogTest, AStepRevealsASquareOfFourCellsButNothingBehindAWall) {
   startInArena({.seen = false});
@@ -65,21 +70,46 @@ TEST_F(FogTest, ArrivingInACorridorRevealsTheRoomItLeadsInto) {
   EXPECT_FALSE(isSeen(near(5, 5)));
 }
 
-TEST_F(FogTest, OnAndroidAStepSavesOneColumnAndASuspendTheRest) {
+TEST_F(FogTest, AStepSavesTheColumnsThatItUncoversAndNoOthers) {
+  startInArena({.seen = false});
+  rest();
+  Value last = lastFogRow();
+  tapPad(Direction::Right);
+  EXPECT_EQ(fogRowsAfter(last), 1);
+  EXPECT_TRUE(isSavedAsSeen(near(4, 4)));
+
+  last = lastFogRow();
+  rest();
+  EXPECT_EQ(fogRowsAfter(last), 0);
+}
+
+TEST_F(FogTest, OnAndroidTheQueueGivesUpOneColumnAStepAndASuspendTheRest) {
   profile = DeviceProfile::Android;
   startInArena({.seen = false});
   run(clearFogQueue);
   rest();
-  EXPECT_TRUE(isSavedAsSeen(near(-4, 4)));
-  EXPECT_FALSE(isSavedAsSeen(near(-3, 4)));
+  EXPECT_TRUE(isSavedAsSeen(near(-4, 4)) && isSavedAsSeen(near(4, 4)));
+  EXPECT_EQ(getSQLCount("new_fog"), 8);
   rest();
-  EXPECT_TRUE(isSavedAsSeen(near(-3, 4)));
-  EXPECT_FALSE(isSavedAsSeen(near(4, 4)));
+  EXPECT_EQ(getSQLCount("new_fog"), 7);
 
   suspend();
-  EXPECT_TRUE(isSavedAsSeen(near(4, 4)));
   EXPECT_EQ(getSQLCount("new_fog"), 0);
 }
+
+TEST_P(FogOnEveryDeviceTest, AKillForgetsNothingThatWasSeen) {
+  profile = GetParam();
+  startInArena({.seen = false});
+  setCell(near(-1, -1), "W-1");
+  using enum Direction;
+  for (const Direction way : {Left, Left, Up, Up, Up, DownRight}) tapPad(way);
+  const FogGrid seen = game.DungeonFog;
+  killAndRelaunch();
+  EXPECT_EQ(game.DungeonFog, seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FogOnEveryDeviceTest,
+                         testing::Values(DeviceProfile::Phone, DeviceProfile::Android));
 
 }  // namespace
 }  // namespace hollowmere

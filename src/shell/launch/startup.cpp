@@ -53,13 +53,19 @@ void createLayers() {
   for (const auto layer : kLayers) game.*layer = game.DungeonScreen.insert(platform::newGroup());
 }
 
-// The fog is all that play leaves unsaved.
+// Every commit has saved the fog that its callback uncovered; leaving the game saves it once more.
 void saveZTStatus() {
   if (game.is_android) {
     clearFogQueue();
   } else {
     SaveFogLevel();
   }
+}
+
+// So that a kill forgets no part of the map that was seen. While an area is being left or loaded,
+// the fog in memory is not that area's fog.
+void saveUncoveredFog() {
+  if (isVisiting()) saveChangedFog();
 }
 
 void onSystemEvent(platform::SystemEvent event) {
@@ -92,6 +98,7 @@ void launchGame() {
 
   platform::setTouchListener(onTouch);
   platform::setSystemListener(onSystemEvent);
+  platform::setCommitListener(saveUncoveredFog);
   platform::after(kStartDelay, setupDungeon);
 }
 

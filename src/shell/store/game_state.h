@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,7 @@ struct AdventureState {
   // world
   MapGrid DungeonMap;
   FogGrid DungeonFog;
+  std::set<int> fog_unsaved;  // The columns whose fog has changed since their row was written.
   int grid_maxX = 50;
   int grid_maxY = 50;
   int dng_power = 0;

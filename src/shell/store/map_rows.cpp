@@ -54,11 +54,16 @@ void SaveDungeonRow(int x) {
 }
 
 void SaveFogRow(int x) {
+  game.fog_unsaved.erase(x);
   saveColumn("dng_fog", game.DungeonFog, x, [](bool seen) { return seen ? "1" : "0"; });
 }
 
 void SaveFogLevel() {
   for (int x = 1; x <= game.grid_maxX; ++x) SaveFogRow(x);
+}
+
+void saveChangedFog() {
+  for (const int x : std::exchange(game.fog_unsaved, {})) SaveFogRow(x);
 }
 
 void SaveDungeonLevel() {
@@ -75,6 +80,7 @@ void GetDungeonLevel() {
 
 void GetDungeonFog() {
   db().exec("DELETE FROM new_fog");
+  game.fog_unsaved.clear();
   game.DungeonFog = loadGrid<FogGrid>("dng_fog", [](std::string_view text) { return text != "0"; });
 }
 

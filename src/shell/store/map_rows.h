@@ -10,6 +10,8 @@ namespace hollowmere {
 void SaveDungeonRow(int x);
 void SaveFogRow(int x);
 void SaveFogLevel();
+// The fog rows of the columns in which cells have been seen since their rows were written.
+void saveChangedFog();
 // The map, the fog, the level cache and the player row.
 void SaveDungeonLevel();
 

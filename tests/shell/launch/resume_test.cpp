@@ -26,9 +26,11 @@
 namespace hollowmere {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class ResumeTest : public GameTest {
  protected:
@@ -233,6 +235,7 @@ TEST_F(ResumeTest, ASuspendSavesTheFogUnlessTheMapIsBeingLeft) {
   EXPECT_FALSE(isSeen({1, 40}));
 }
 
+// The suspend writes the queued column alone: both were saved by the callback that saw them.
 TEST_F(ResumeTest, AnAndroidSuspendSavesOnlyTheQueuedFog) {
   profile = DeviceProfile::Android;
   killAndRelaunch();
@@ -244,10 +247,12 @@ TEST_F(ResumeTest, AnAndroidSuspendSavesOnlyTheQueuedFog) {
     markSeen(unqueued);
     db().exec("INSERT INTO new_fog VALUES (?)", queued.x);
   });
+  takeTraces();
   suspend();
+  EXPECT_THAT(takeTraces(), AllOf(Contains("saving 1"), Not(Contains("saving 40"))));
   killAndRelaunch();
   EXPECT_TRUE(isSeen(queued));
-  EXPECT_FALSE(isSeen(unqueued));
+  EXPECT_TRUE(isSeen(unqueued));
 }
 
 class DamagedSaveTest : public ResumeTest, public testing::WithParamInterface<std::string> {};
