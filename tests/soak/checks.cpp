@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "combat/magic/pets.h"
+#include "shell/helpers/text.h"
 #include "shell/store/map_rows.h"
 #include "shell/store/player_row.h"
 #include "shell/store/stats.h"
@@ -12,6 +13,7 @@
 #include "soak/fault.h"
 #include "soak/staging.h"
 #include "support/save_checks.h"
+#include "world/grid.h"
 #include "world/placed_mobs.h"
 
 namespace hollowmere::soak {
@@ -24,15 +26,42 @@ int countRows(std::string_view table) {
   return db().hasTable(table) ? getSQLCount(table) : 0;
 }
 
+Sight sightInPlay() {
+  Sight sight;
+  for (const Pos cell : allCells()) {
+    if (isSeen(cell)) sight.see(cell);
+  }
+  return sight;
+}
+
+// As a launch reads the fog rows of the area.
+Sight savedSight(AreaId area) {
+  Sight sight;
+  for (const Row& row : db().query("SELECT row, value FROM dng_fog WHERE level = ?", area)) {
+    const std::vector<std::string> flags = explode(row.text("value"), ',');
+    for (int y = 1; y <= std::ssize(flags); ++y) {
+      if (flags[y - 1] != "0") sight.see({row.integer("row"), y});
+    }
+  }
+  return sight;
+}
+
 // Rebuilds the map in memory from the save, which must change nothing.
 void checkSaveMatchesPlay() {
   const PlayerRow saved = readPlayerRow();
   require(saved.cell == game.adventurer && saved.current_area == game.current_area,
           "the save has the player elsewhere");
   require(saved.combat == game.combat, "the save has another combat tick");
+  require(savedSight(game.current_area) == sightInPlay(), "the save has another fog");
   const MapGrid inPlay = game.DungeonMap;
   GetDungeonLevel();
   require(game.DungeonMap == inPlay, "the save has another map");
+}
+
+// Fog never returns.
+bool keepsWhatWasSeen(const Testimony& testimony) {
+  return countRows("area_info") != testimony.builds ||
+         savedSight(testimony.area).covers(testimony.seen);
 }
 
 void checkFate(const Testimony& testimony) {
@@ -42,12 +71,19 @@ void checkFate(const Testimony& testimony) {
   } else if (isGameSaved()) {
     require(characterMark() == testimony.character, "the save holds another character");
     require(countRows("status_messages") >= testimony.logLength, "the save has lost progress");
+    require(keepsWhatWasSeen(testimony), "the save has forgotten part of the map");
   } else {
     require(countRows("dng_scores") > testimony.scores, "a character is gone without a death");
   }
 }
 
 }  // namespace
+
+void Sight::see(Pos cell) {
+  require(cell.x >= 1 && cell.y >= 1 && cell.x <= kSide && cell.y <= kSide,
+          "an area is too large for the checks");
+  cells_.set(static_cast<std::size_t>((cell.x - 1) * kSide + cell.y - 1));
+}
 
 void checkNoComplaints(GameHost& host) {
   require(host.isRunning(), host.fatalError());
@@ -73,7 +109,10 @@ std::optional<Testimony> testify() {
   return Testimony{.character = characterMark(),
                    .alive = !game.pc_is_dead,
                    .logLength = countRows("status_messages"),
-                   .scores = countRows("dng_scores")};
+                   .scores = countRows("dng_scores"),
+                   .area = game.current_area,
+                   .builds = countRows("area_info"),
+                   .seen = sightInPlay()};
 }
 
 void launchAfterKill(GameHost& host, const Testimony& testimony) {
