@@ -153,6 +153,22 @@ int getTotalItemEffect(std::string_view name) {
   return total;
 }
 
+bool wearsEffect(std::string_view passive) {
+  return std::ranges::find(game.pc_effects, passive) != game.pc_effects.end();
+}
+
+int wornAmount(std::string_view name) {
+  // The stat holds the worn bonuses already; only a passive effect needs a look at the items.
+  int amount = getStat(name);
+  if (!wearsEffect(name)) return amount;
+  for (const ItemEffect& effect : wornEffects()) {
+    if (effect.type == EffectType::Passive && effect.name == name) {
+      amount += std::max(1, toInt(effect.value));
+    }
+  }
+  return amount;
+}
+
 std::string_view equipRefusal(const Item& item) {
   const std::string_view taboo = raceRefusal(item);
   return taboo.empty() ? handlingRefusal(item, itemInfo(itemInSlot(Slot::RightHand))) : taboo;

@@ -19,6 +19,11 @@ bool hasRangedWeapon();
 int getMaxItemEffect(std::string_view name);
 // The sum of the worn effects of that name.
 int getTotalItemEffect(std::string_view name);
+// Whether a worn item carries this passive effect.
+bool wearsEffect(std::string_view passive);
+// What the worn items give of an effect that comes in amounts, such as "REGEN": their bonuses to
+// the stat of that name, and each passive effect of that name with its value, which is at least 1.
+int wornAmount(std::string_view name);
 
 // "" when the player may wear the item, else the refusal.
 std::string_view equipRefusal(const Item& item);

@@ -8,6 +8,10 @@
 #include "combat/fight/combatants.h"
 #include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
+#include "items/bag.h"
+#include "items/equipment.h"
+#include "items/item_effects.h"
+#include "items/item_record.h"
 #include "screen/play/figure.h"
 #include "shell/store/derived_stats.h"
 #include "shell/store/stats.h"
@@ -99,6 +103,18 @@ CombatantId FightTest::givePet(int power) {
   setStatString("pet_icon", monsterOf(pet).file + ".png");
   drawAdventurer();
   return pet;
+}
+
+ItemId FightTest::wear(ItemType type, const ItemEffect& effect) {
+  // Of the places that the figure shows, only the head has an image here.
+  const ItemId item =
+      addMiscItem("Gear", type, type == ItemType::Headgear ? "helm0.png" : "ring1.png", 25);
+  addItemEffect(item, effect);
+  const CombatRecord before = player();
+  AddItemToInventory(item);
+  wearFromBag(item);
+  player() = before;
+  return item;
 }
 
 SkillId FightTest::buff(CombatantId holder, std::string_view effect, int value1,

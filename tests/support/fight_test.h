@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "items/item_types.h"
 #include "shell/store/level_cache.h"
 #include "support/arena.h"
 #include "support/game_test.h"
@@ -34,6 +35,9 @@ class FightTest : public GameTest {
   // Places a monster of a new kind and brings it into the fight.
   CombatantId foe(std::string_view columns = "", Pos cell = kBeside);
   CombatantId givePet(int power = 100);
+  // Puts on a made-up piece of gear that carries one effect; the player's numbers stay as they
+  // were.
+  static ItemId wear(ItemType type, const ItemEffect& effect);
   // A buff with this effect string, for 100 rounds.
   SkillId buff(CombatantId holder, std::string_view effect, int value1 = 0,
                std::string_view columns = "");

@@ -10,6 +10,7 @@
 #include "combat/magic/buff_store.h"
 #include "combat/magic/pets.h"
 #include "combat/skills/known_skills.h"
+#include "items/equipment.h"
 #include "items/item_effects.h"
 #include "items/item_record.h"
 #include "shell/helpers/numbers.h"
@@ -81,6 +82,7 @@ int rollBaseDamage(const Strike& strike) {
 
 int criticalBonus(const Strike& strike, int roll, int damage) {
   if (roll < getCritMin(strike.attacker, strike.skill)) return 0;
+  if (strike.onPlayer() && wearsEffect("NOCRIT")) return 0;
   const int bonus = percentOf(damage, 50);
   return bonus + percentOf(bonus, strike.effect("CRITBONUS").p2);
 }

@@ -14,6 +14,7 @@
 #include "combat/magic/pets.h"
 #include "combat/skills/known_skills.h"
 #include "combat/skills/skill_list.h"
+#include "items/equipment.h"
 #include "screen/abilities/ability_bar.h"
 #include "screen/abilities/targeting.h"
 #include "screen/layers.h"
@@ -142,7 +143,7 @@ int moveDelay(bool surefooted) {
   int delay = kTicksPerRound;
   delay += percentOf(delay, buffEffect("SPEED_DEBUFF", kPlayer).p2);
   if (hasSkill("haste")) delay -= 1;
-  if (hasBuffEffect("HASTE")) delay -= 5;
+  if (isHasted()) delay -= 5;
   if (!surefooted && oneIn(125)) {
     delay += 5;
     status("You stumble...");
@@ -165,6 +166,10 @@ bool checkMoveCombat() {
 }
 
 }  // namespace
+
+bool isHasted() {
+  return hasBuffEffect("HASTE") || wearsEffect("HASTE");
+}
 
 void nextAttacker() {
   if (!isVisiting()) return;

@@ -27,6 +27,9 @@ inline int hasteReduction(int delay) {
   return std::max(1, (delay - 1) / 10);
 }
 
+// A haste buff, or boots of speed, quicken the player's steps and strikes.
+bool isHasted();
+
 // Ends the turn. Does nothing while the player is dead or leaving the area.
 void nextAttacker();
 // A one-shot timer that holds the chain back until `step` has run. The step is dropped when the

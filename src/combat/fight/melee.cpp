@@ -56,7 +56,7 @@ int swingDelay(int delay, CombatantId attacker, std::string_view skill) {
   if (speed) delay = percentOf(delay, speed.p2);
   if (attacker == kPlayer) {
     if (hasSkill("haste")) delay -= hasteReduction(delay);
-    if (hasBuffEffect("HASTE")) delay -= hasteReduction(delay) + 1;
+    if (isHasted()) delay -= hasteReduction(delay) + 1;
   }
   return std::max(delay, 1);
 }

@@ -16,6 +16,7 @@
 #include "combat/skills/skill_list.h"
 #include "explore/view/map_view.h"
 #include "explore/wandering.h"
+#include "items/equipment.h"
 #include "screen/play/figure.h"
 #include "screen/play/vitals.h"
 #include "shell/helpers/text.h"
@@ -32,6 +33,13 @@ int playerRecovery() {
   return 1 + getStat("level") / 10;
 }
 
+// Gear of regeneration and of invigoration gives its amount of health or energy every round, as a
+// lasting buff would.
+void applyWornRegeneration() {
+  if (const int health = wornAmount("REGEN"); health > 0) healHP(health, kPlayer, true);
+  if (const int energy = wornAmount("STAMINA_REGEN"); energy > 0) regenStamina(energy);
+}
+
 void applyPeriodicals(CombatantId id) {
   if (hasSkill("regen", id)) healHP(1, id, true);
   for (const Buff& buff : buffsOf(id)) {
@@ -43,9 +51,11 @@ void applyPeriodicals(CombatantId id) {
     }
   }
   if (const Effect& innate = getMobEffect(id, "REGENERATION")) healHP(innate.p2, id, true);
-  if (id == kPlayer && !game.pc_just_moved && lower(getRace()) == "troll") {
+  if (id != kPlayer) return;
+  if (!game.pc_just_moved && lower(getRace()) == "troll") {
     healHP(std::min(playerRecovery(), 3), id, true);
   }
+  applyWornRegeneration();
 }
 
 void applyDots(CombatantId id) {

@@ -66,9 +66,9 @@ int castingDelay(CombatantId caster, std::string_view skill) {
   return skillInfo(skill).delay;
 }
 
+// A sprite keeps its centre, so it grows by half on every side.
 void growSprite(Node sprite, double growth) {
   sprite.setSize(sprite.width() + growth, sprite.height() + growth);
-  sprite.moveBy({-growth / 2, -growth / 2});
 }
 
 void mobBeginsCastingAnimation(CombatantId id) {

@@ -7,6 +7,7 @@
 #include "items/item_effects.h"
 #include "items/item_record.h"
 #include "items/manastones.h"
+#include "screen/abilities/ability_bar.h"
 #include "shell/helpers/random.h"
 
 namespace hollowmere {
@@ -95,7 +96,9 @@ ItemId addScroll(const Consumable& kind) {
 }  // namespace
 
 ItemId addHealingPotion() {
-  return addConsumable({"Heal", "Healing Potion", "potion_red.png"}, ItemType::HealingPotion, 50);
+  // What the potion button drinks.
+  return addConsumable({kHealthPotionAbility, "Healing Potion", "potion_red.png"},
+                       ItemType::HealingPotion, 50);
 }
 
 ItemId addMagicBook() {

@@ -24,7 +24,7 @@ constexpr double kLineStep = 15;
 constexpr double kPanelGap = 5;
 
 constexpr NamedKey kEffectTexts[] = {
-    {"NO_CRIT", "No Criticals"},
+    {"NOCRIT", "No Criticals"},
     {"BASE_HP", "Health"},
     {"STAMINA_BONUS", "Energy"},
     {"STAMINA_REGEN", "Energy Regeneration"},

@@ -49,6 +49,15 @@ TEST_F(DamageTest, BonusesApplyInOrderToWhatCameBefore) {
   EXPECT_FALSE(hasBuffEffect("ADVANTAGE", mob));
 }
 
+TEST_F(DamageTest, AHelmOfNoCriticalsSparesItsWearerButNotItsWearersFoes) {
+  const CombatantId mob = foe();
+  const SkillId easy = skill("EASYCRIT-2");
+  wear(ItemType::Headgear, {EffectType::Passive, "NOCRIT"});
+  EXPECT_EQ(getAttackDamage({mob, kPlayer, ""}, 20), 10);
+  EXPECT_EQ(getAttackDamage({mob, kPlayer, easy}, 18), 10);
+  EXPECT_EQ(getAttackDamage({kPlayer, mob, ""}, 20), 15);
+}
+
 TEST_F(DamageTest, TheTargetsNatureAndArmourHaveTheirSay) {
   // The player deals 100 with a club.
   const struct {

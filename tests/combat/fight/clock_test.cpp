@@ -86,6 +86,24 @@ TEST_F(ClockTest, AMoveCostsTenTicksMoreOrLessAndShakesOffDistantMonsters) {
   EXPECT_EQ(ticksOf(true), 12);
 }
 
+TEST_F(ClockTest, BootsOfSpeedHasteLikeTheBuffAndNotTwiceWithIt) {
+  const CombatantId mob = foe();
+  const auto swingAndStep = [&] {
+    player().attack_delay = 20;
+    int before = game.combat;
+    strike(mob);
+    const int swing = game.combat - before;
+    before = game.combat;
+    play([] { skip_pc_turn(true); });
+    return std::pair(swing, game.combat - before);
+  };
+  EXPECT_EQ(swingAndStep(), std::pair(20, 10));
+  wear(ItemType::Boots, {EffectType::Passive, "HASTE"});
+  EXPECT_EQ(swingAndStep(), std::pair(18, 5));
+  buff(kPlayer, "HASTE");
+  EXPECT_EQ(swingAndStep(), std::pair(18, 5));
+}
+
 TEST_F(ClockTest, ExtraStrikesAddUpSweepAndStopAtADeath) {
   const CombatantId mob = foe();
   foe("", kArenaCentre + Pos{0, 1});

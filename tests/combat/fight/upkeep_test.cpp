@@ -47,6 +47,21 @@ TEST_F(UpkeepTest, InAFightThePlayerHealsEveryFifthRoundAndATrollWheneverItStood
   EXPECT_EQ(gainOf(kPlayer), 3);
 }
 
+TEST_F(UpkeepTest, GearOfRegenerationAndInvigorationAddsItsAmountToEveryRound) {
+  foe();
+  game.combat = 40;
+  wear(ItemType::Ring, {EffectType::StatBonus, "REGEN", "2"});
+  wear(ItemType::Boots, {EffectType::Passive, "REGEN", "3"});
+  wear(ItemType::Gloves, {EffectType::StatBonus, "STAMINA_REGEN", "2"});
+  wear(ItemType::Headgear, {EffectType::Passive, "STAMINA_REGEN", "0"});
+  setStat("c_stamina", 0);
+  EXPECT_EQ(gainOf(kPlayer), 5);
+  EXPECT_EQ(getStat("c_stamina"), 3);
+
+  game.combat = 0;
+  EXPECT_EQ(gainOf(kPlayer), 67 + 5);
+}
+
 TEST_F(UpkeepTest, PeriodicEffectsGrowWithTheLevelOfTheirRow) {
   const CombatantId mob = foe("level = 12, mob_effect = 'REGENERATION-100'");
   buff(mob, "REGENERATION-20-0-4,DOT-3-3-5");

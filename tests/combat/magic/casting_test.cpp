@@ -96,14 +96,17 @@ TEST_F(Casting, AMonsterSwellsWhileItCastsAndShrinksBackAsTheSpellLeaves) {
   const CombatantId mob = fightDummyAt({3, 0});
   const Node sprite = combatant(mob).graphic_id;
   const double width = sprite.width();
+  const Point centre = sprite.position();
   setNextAttack(9, kPlayer);
 
   magicCombat(mob, kPlayer, "dart");
   EXPECT_EQ(statusLog().back(), "The goblin begins casting...");
   EXPECT_EQ(sprite.width(), width + 4);
+  EXPECT_EQ(sprite.position(), centre);
   EXPECT_EQ(combatant(mob).c_stamina, combatant(mob).stamina - 3);
   settle();
   EXPECT_EQ(sprite.width(), width);
+  EXPECT_EQ(sprite.position(), centre);
   EXPECT_TRUE(isHurt(kPlayer));
 }
 

@@ -21,7 +21,7 @@ class EveryItemTest : public ItemTest {
     ASSERT_TRUE(item.exists());
     SCOPED_TRACE(item.name);
     EXPECT_GT(item.price, 0);
-    if (isUsable(id) && item.item_type != ItemType::HealingPotion) {
+    if (isUsable(id)) {
       EXPECT_NE(getSkillName(getItemPowerID(id)), "");
     }
 

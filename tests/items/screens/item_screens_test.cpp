@@ -9,6 +9,7 @@
 #include "items/screens/equipment_screen.h"
 #include "items/screens/item_details.h"
 #include "items/screens/usable_screens.h"
+#include "screen/abilities/ability_bar.h"
 #include "screen/layers.h"
 #include "support/item_test.h"
 
@@ -196,11 +197,24 @@ TEST_F(ItemScreensTest, ThePanelSpellsOutNumbersAndEffects) {
   addItemEffect(band, EffectType::Passive, "PROTECTION", 1);
   EXPECT_EQ(panelOf(band), " Ring Effects :  +2 Strength 30% Resist Fire Protection");
 
+  const ItemId helm = addMiscItem("Helm", ItemType::Headgear, "helm0.png", 25);
+  addItemEffect(helm, EffectType::Passive, "NOCRIT", 0);
+  EXPECT_EQ(panelOf(helm), " Helm Effects :  No Criticals");
+
   const ItemId potion = getPotion(1);
   EXPECT_EQ(panelOf(potion), " an unidentified potion");
   identifyItem(potion);
   EXPECT_THAT(panelOf(potion), testing::EndsWith(":  " + getSkillName(getItemPowerID(potion))));
   EXPECT_EQ(panelOf(kNoItem), "");
+}
+
+TEST_F(ItemScreensTest, TheHealingPotionGoesByOneNameWhereverItShows) {
+  const ItemId potion = addHealingPotion();
+  showItemDetails(potion);
+  EXPECT_THAT(screenText(), testing::EndsWith("Effects :  Healing Potion"));
+  dismissModal();
+  activateHealthPotion();
+  EXPECT_TRUE(showsText("Healing Potion"));
 }
 
 TEST_F(ItemScreensTest, TheWornItemsPanelMakesRoomForALongListOfEffects) {
