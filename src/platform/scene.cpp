@@ -27,10 +27,7 @@ Node Scene::add(DisplayObject object, Node parent) {
 }
 
 void Scene::reparent(Node child, Node parent) {
-  if (!find(child) || !find(parent)) return;
-  for (std::uint32_t above = parent.slot_; above != kRoot; above = slots_[above].parent) {
-    if (above == child.slot_) return;
-  }
+  if (!find(child) || !find(parent) || contains(child, parent)) return;
   detach(child.slot_);
   slots_[child.slot_].parent = parent.slot_;
   slots_[parent.slot_].children.push_back(child.slot_);
@@ -66,6 +63,14 @@ DisplayObject* Scene::edit(Node node) {
   if (!find(node)) return nullptr;
   changed_ = true;
   return &slots_[node.slot_].object;
+}
+
+bool Scene::contains(Node group, Node node) const {
+  if (!find(group) || !find(node)) return false;
+  for (std::uint32_t slot = node.slot_; slot != kRoot; slot = slots_[slot].parent) {
+    if (slot == group.slot_) return true;
+  }
+  return false;
 }
 
 bool Scene::takeChanged() {

@@ -75,6 +75,8 @@ class Scene {
   // Null for a stale handle. Asking to edit marks the scene as changed.
   const DisplayObject* find(Node node) const;
   DisplayObject* edit(Node node);
+  // Whether `node` is `group` or lies within it.
+  bool contains(Node group, Node node) const;
 
   // Whether anything has changed since the last call.
   bool takeChanged();

@@ -123,10 +123,44 @@ TEST_F(CellEventTest, AnExitLeadsOnOnlyWhenItIsLinked) {
   EXPECT_EQ(game.adventurer, (Pos{3, 4}));
 }
 
+TEST_F(CellEventTest, AQuestionTakesEveryTouchUntilItIsAnswered) {
+  startNewGame();
+  const Pos start = game.adventurer;
+  const Pos gate = near(1, 0);
+  setCell(gate, "qv2_entrance");
+  tapPad(Direction::Right);
+  ASSERT_EQ(game.adventurer, gate);
+  ASSERT_EQ(alertTitle(), "Dungeon Entrance");
+  const std::vector<std::string> log = statusLog();
+  for (const auto* boxes : {&game.main_buttons, &game.ability_buttons}) {
+    for (const HitBox& button : *boxes) {
+      tap(button.box.centre());
+      settle();
+    }
+  }
+  tapCell(near(0, 1));
+  settle();
+  EXPECT_EQ(game.adventurer, gate);
+  EXPECT_TRUE(game.DungeonModal.children().empty());
+  EXPECT_FALSE(game.modal);
+  EXPECT_EQ(game.active_ability, "");
+  EXPECT_EQ(statusLog(), log);
+  EXPECT_EQ(openAlert()->message, "Do you want to enter the dungeon?");
+
+  answerAlert("NO");
+  tapPad(Direction::Left);
+  EXPECT_EQ(game.adventurer, start);
+  tapPad(Direction::Right);
+  agree();
+  EXPECT_EQ(game.current_area, 1);
+  EXPECT_FALSE(openAlert());
+}
+
+// A second question waits behind the first, as one raised by a fight's turn would.
 TEST_F(CellEventTest, AnAnswerAfterLeavingOrDyingIsDropped) {
   startInArena();
   restOn("SU1");
-  rest();
+  run(moveCheck);
   agree();
   agree();
   EXPECT_EQ(game.current_area, kStartArea);

@@ -3,6 +3,7 @@
 #include "combat/fight/gear.h"
 #include "combat/magic/buff_store.h"
 #include "combat/skills/known_skills.h"
+#include "explore/events/cell_events.h"
 #include "explore/explore_fixture.h"
 #include "items/bag.h"
 #include "items/equipment.h"
@@ -134,13 +135,13 @@ TEST_F(TrapTest, AFountainAsksUntilItIsDrunkAndGivesOneDrinkHoweverOftenItAsked)
   rest();
   answerAlert("NO");
   rest();
-  rest();
+  run(moveCheck);
   EXPECT_EQ(alertTitle(), "Flowing Fountain");
-  tapPad(Direction::Up);
   scriptRolls({51, 51});
   agree();
   agree();
   EXPECT_EQ(timesLogged("You feel very refreshed."), 1);
+  tapPad(Direction::Up);
   tapPad(Direction::Down);
   EXPECT_EQ(alertTitle(), "");
 }

@@ -115,17 +115,22 @@ TEST_F(PlatformTest, ASuspendCancelsTheTouchAndHoldsTheTimers) {
   EXPECT_THAT(heard, ElementsAre("timer"));
 }
 
-TEST_F(PlatformTest, AlertsQueueAndTakeOnlyTheirOwnTouches) {
+TEST_F(PlatformTest, AlertsQueueAndTakeEveryTouchWhileUp) {
   setTouchListener([this](const TouchEvent&) { heard.emplace_back("stage"); });
+  newButton({.id = "b", .box = {0, 380, 320, 100}, .handler = [this](const ButtonEvent& event) {
+               heard.emplace_back(event.phase == ButtonPhase::Press ? "press" : "release");
+             }});
   const auto answered = [this](int button) { heard.push_back(std::to_string(button)); };
+  touch(TouchPhase::Began, {160, 400});
   showAlert({"One", "?", {"NO", "YES"}, answered});
   showAlert({"Two", "?", {"NO", "YES"}, answered});
-  tap({160, 250});
-  touch(TouchPhase::Began, {160, 400});
+  touch(TouchPhase::Ended, {160, 400});
+  for (const Point beside : {Point{160, 250}, Point{160, 30}, Point{160, 400}}) tap(beside);
   tap({280, 290});
   EXPECT_TRUE(showsText("Two"));
   tap({40, 290});
-  EXPECT_THAT(heard, ElementsAre("stage", "2", "1"));
+  tap({160, 30});
+  EXPECT_THAT(heard, ElementsAre("press", "2", "1", "stage", "stage"));
   EXPECT_FALSE(isAlertOpen());
 }
 

@@ -185,14 +185,16 @@ TEST_F(EndingTest, HighScoresShowTheTenBestUntilTheyAreCleared) {
   EXPECT_TRUE(isServiceViewOpen());
 }
 
-TEST_F(EndingTest, ClearingTheScoresAfterLeavingTheirScreenDoesNotReopenIt) {
+TEST_F(EndingTest, WhileAskedToClearTheScoresTheScreenTakesNoTap) {
   launchAndSettle();
-  run([] { addToScores({.name = "Al"}); });
-  tapThrough({"service_done", "high_scores", "clearhighscores", "modal_done"});
+  run([] { addToScores({.name = "Al", .score = 7}); });
+  tapThrough({"service_done", "high_scores", "clearhighscores", "modal_done", "show_leaderboards"});
+  EXPECT_FALSE(isServiceViewOpen());
+  EXPECT_EQ(textsIn({130, 180, 0, 220}), Texts{"7"});
   ASSERT_TRUE(answerAlert("YES"));
   EXPECT_EQ(getSQLCount("dng_scores"), 0);
-  EXPECT_TRUE(hasButton("start_dungeon"));
-  EXPECT_FALSE(hasButton("clearhighscores"));
+  EXPECT_FALSE(hasButton("start_dungeon"));
+  EXPECT_TRUE(hasButton("clearhighscores"));
 }
 
 TEST_F(EndingTest, KillAchievementsNeedTheExactCountAndAreNotSentOnAndroid) {

@@ -1,5 +1,6 @@
-// The yes/no questions of the map. An alert leaves the map open, so the player may have walked on,
-// left the area or died by the time of the answer.
+// The yes/no questions of the map. A question takes every touch while it is up, but a fight goes on
+// beneath it, and questions raised together are answered one after another, so the player may have
+// died or left the area by the time of the answer.
 #pragma once
 
 #include <functional>
