@@ -132,7 +132,16 @@ Node newWrappedText(std::string_view text, Point topLeft, int lineLength, TextSt
   return group;
 }
 
-void showTextField(Box box, std::string_view text, std::function<void(InputPhase)> listener) {
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+  std::size_t begun = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!continuesCharacter(text[at]) && begun++ == count) return text.substr(0, at);
+  }
+  return text;
+}
+
+void showTextField(Box box, std::string_view text, std::size_t longest,
+                   std::function<void(InputPhase)> listener) {
   removeTextField();
   const Node layer = device().scene.layers().textField;
   const Node paper = layer.insert(
@@ -142,7 +151,8 @@ void showTextField(Box box, std::string_view text, std::function<void(InputPhase
   device().textField = {
       .label = layer.insert(newText("", start, {.size = kFieldTextSize, .colour = kBlack})),
       .width = box.width,
-      .text = std::string(text),
+      .text = std::string(firstCharacters(text, longest)),
+      .longest = longest,
       .listener = std::move(listener)};
   redrawTextField();
 }
@@ -170,6 +180,7 @@ void setKeyboardFocus(bool focused) {
 void Device::typeText(std::string_view typed) {
   if (!textField.focused) return;
   textField.text += typed;
+  textField.text.resize(firstCharacters(textField.text, textField.longest).size());
   redrawTextField();
 }
 

@@ -48,10 +48,15 @@ Node newButton(ButtonSpec spec);
 // newlines and kLineHeight apart. The first line is an empty one, centred on `topLeft`'s height.
 Node newWrappedText(std::string_view text, Point topLeft, int lineLength, TextStyle style);
 
+// The first `count` characters of a UTF-8 text, or all of it when it has no more.
+std::string_view firstCharacters(std::string_view text, std::size_t count);
+
 enum class InputPhase { Began, Ended, Submitted };
 
-// The field floats above the display list until it is removed. There is at most one.
-void showTextField(Box box, std::string_view text, std::function<void(InputPhase)> listener);
+// The field floats above the display list until it is removed. There is at most one. It holds no
+// more than `longest` characters: what goes beyond is not taken.
+void showTextField(Box box, std::string_view text, std::size_t longest,
+                   std::function<void(InputPhase)> listener);
 void removeTextField();
 bool hasTextField();
 // What the field holds, edits in progress included; "" without a field.

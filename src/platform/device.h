@@ -45,6 +45,7 @@ struct TextFieldState {
   Node label;
   double width = 0;
   std::string text;
+  std::size_t longest = 0;  // In characters.
   bool focused = false;
   std::function<void(InputPhase)> listener;
 };

@@ -136,7 +136,7 @@ TEST_F(PlatformTest, AlertsQueueAndTakeEveryTouchWhileUp) {
 
 TEST_F(PlatformTest, TheTextFieldErasesWholeCharacters) {
   std::vector<InputPhase> phases;
-  showTextField({0, 0, 200, 30}, "Zo", [&](InputPhase phase) { phases.push_back(phase); });
+  showTextField({0, 0, 200, 30}, "Zo", 10, [&](InputPhase phase) { phases.push_back(phase); });
   tap({20, 20});
   typeText("ë€");
   pressBackspace();

@@ -185,6 +185,29 @@ TEST_F(EndingTest, HighScoresShowTheTenBestUntilTheyAreCleared) {
   EXPECT_TRUE(isServiceViewOpen());
 }
 
+TEST_F(EndingTest, ANameSavedBeforeNamesHadALimitIsCutWhereverItShows) {
+  const std::string saved = "Sir \"Quincy\" O'Hara of the Long Name, IV";
+  const std::string shown = "Sir \"Quincy";
+  startNewGame();
+  run([&] {
+    game.character_name = saved;
+    db().exec("UPDATE character SET name = ?", saved);
+  });
+  killAndRelaunch();
+  ASSERT_EQ(game.character_name, saved);
+  tap({60, 455});
+  EXPECT_EQ(textsIn({20, 5, 0, 0}), Texts{shown});
+
+  tapThrough({"exit"});
+  askTwiceAboutSuicide();
+  ASSERT_TRUE(answerAlert("YES"));
+  tapThrough({"service_done"});
+  EXPECT_TRUE(showsText("Here lies " + shown + ", who gallently"));
+  tapThrough({"game_over", "high_scores"});
+  EXPECT_EQ(textsIn({10, 180, 0, 0}), Texts{shown});
+  EXPECT_EQ(getSQLValue("name", "dng_scores").toText(), saved);
+}
+
 TEST_F(EndingTest, WhileAskedToClearTheScoresTheScreenTakesNoTap) {
   launchAndSettle();
   run([] { addToScores({.name = "Al", .score = 7}); });

@@ -13,6 +13,7 @@
 #include "screen/sheets/character_sheet.h"
 #include "shell/helpers/colours.h"
 #include "shell/helpers/widgets.h"
+#include "shell/menus/creation.h"
 #include "shell/menus/menu_buttons.h"
 #include "shell/store/fortune.h"
 #include "shell/store/game_state.h"
@@ -52,7 +53,7 @@ void drawEpitaph(const ScoreRecord& record) {
       fmt::format("Here lies {}, who gallently adventured through the land, killing {} beasts, "
                   "bandits, goblins and other such evil creatures while amassing {} gold coins "
                   "and a score of {} before falling to {}.",
-                  record.name, record.kills, record.gold, record.score, record.killedBy),
+                  shownName(record.name), record.kills, record.gold, record.score, record.killedBy),
       200, Colour::White);
   drawFootButton("game_over", "Main Menu", mm_buttons_event);
 }

@@ -9,6 +9,7 @@
 #include "shell/helpers/colours.h"
 #include "shell/helpers/queries.h"
 #include "shell/helpers/widgets.h"
+#include "shell/menus/creation.h"
 #include "shell/menus/menu_buttons.h"
 #include "shell/store/game_state.h"
 #include "shell/store/stats.h"
@@ -43,7 +44,7 @@ void drawScoreTable() {
   drawText(table, {275, top}, 13, yellow, "Kills");
   for (const Row& row : db().query("SELECT * FROM dng_scores ORDER BY score DESC LIMIT 10")) {
     top += 20;
-    drawText(table, {10, top}, 11, platform::kWhite, row.text("name"));
+    drawText(table, {10, top}, 11, platform::kWhite, shownName(row.text("name")));
     drawText(table, {130, top}, 12, platform::kWhite, row.text("score"));
     drawText(table, {190, top}, 11, platform::kWhite, row.text("class"));
     table.insert(

@@ -20,6 +20,7 @@
 #include "shell/helpers/colours.h"
 #include "shell/helpers/text.h"
 #include "shell/helpers/widgets.h"
+#include "shell/menus/creation.h"
 #include "shell/store/derived_stats.h"
 #include "shell/store/game_state.h"
 #include "shell/store/level_cache.h"
@@ -157,7 +158,7 @@ void drawHeader() {
   };
   const Rgba yellow = getColor(Colour::Yellow);
   drawPanel(game.DungeonModalText, {10, 5, 300, 40}, grey(24), 8);
-  drawField(5, Align::Left, {187, 255, 255}, game.character_name);
+  drawField(5, Align::Left, {187, 255, 255}, shownName(game.character_name));
   drawField(5, Align::Right, kTitleColour, proper(getRace()));
   drawField(25, Align::Left, yellow, fmt::format("Level: {}", getStat("level")));
   drawField(25, Align::Right, yellow, fmt::format("Score: {}", getStat64("score")));

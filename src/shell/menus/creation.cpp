@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/controls.h"
 #include "platform/timers.h"
 #include "screen/layers.h"
 #include "screen/pieces.h"
@@ -146,6 +147,10 @@ void fieldHandler(platform::InputPhase phase) {
 
 }  // namespace
 
+std::string shownName(std::string_view name) {
+  return std::string(platform::firstCharacters(name, kLongestName));
+}
+
 void startNewDungeon(bool actionMode) {
   clearAll();
   game.cc_action = actionMode;
@@ -179,7 +184,7 @@ void zt_nameCharacter() {
   drawPanel(game.DungeonModal, {10, 5, 300, 80}, grey(48), 8);
   drawTitle("Name Your Adventurer:", 12, 16, {187, 255, 255});
   game.character_name = getRandomPCName();
-  platform::showTextField({50, 40, 220, 30}, game.character_name, fieldHandler);
+  platform::showTextField({50, 40, 220, 30}, game.character_name, kLongestName, fieldHandler);
   drawOnwardButton("new_dungeon", "Begin Adventure", 440);
 }
 

@@ -2,9 +2,18 @@
 // the choices in `cc_race`, `cc_class`, `character_name` and `cc_action` for the new game.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace hollowmere {
+
+// The most characters that a name may have: as many of the font's widest letters as the high-score
+// table leaves room for before its Score column.
+inline constexpr std::size_t kLongestName = 11;
+
+// A name as the screens show it. One saved before names had a limit is cut to it.
+std::string shownName(std::string_view name);
 
 // Banks the previous character's fortune and opens the race screen.
 void startNewDungeon(bool actionMode);

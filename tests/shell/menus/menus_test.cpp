@@ -112,26 +112,38 @@ TEST_F(MenusTest, AndroidSpacesTheRacesWiderYetAllEndAboveTheButton) {
   EXPECT_EQ(secondRowCentre(), 140);
 }
 
-class NameTest : public MenusTest, public testing::WithParamInterface<std::string> {};
+struct TypedName {
+  std::string typed;
+  std::string kept;  // What the field takes of it: its first eleven characters.
+};
+
+void PrintTo(const TypedName& name, std::ostream* out) {
+  *out << '"' << name.kept << '"';
+}
+
+class NameTest : public MenusTest, public testing::WithParamInterface<TypedName> {};
 
 TEST_P(NameTest, IsTakenAsItStandsInTheFieldAndComesBackFromTheSave) {
   openNameScreen();
   tap({160, 55});
   while (!platform::textFieldText().empty()) pressBackspace();
-  typeText(GetParam());
+  typeText(GetParam().typed);
+  EXPECT_EQ(platform::textFieldText(), GetParam().kept);
   tapThrough({"new_dungeon"});
   EXPECT_FALSE(platform::hasTextField());
   settle();
 
   killAndRelaunch();
-  EXPECT_EQ(game.character_name, GetParam());
+  EXPECT_EQ(game.character_name, GetParam().kept);
   tap({60, 455});
-  EXPECT_TRUE(showsText(GetParam()));
+  EXPECT_TRUE(showsText(GetParam().kept));
 }
 
-INSTANTIATE_TEST_SUITE_P(Any, NameTest,
-                         testing::Values("", " O'Hara\"; DROP TABLE stats; -- {} %s", "Ægir 龍 🐉",
-                                         std::string(5000, 'w')));
+INSTANTIATE_TEST_SUITE_P(
+    Any, NameTest,
+    testing::Values(TypedName{"", ""}, TypedName{"O'Hara\"; DROP TABLE stats; --", "O'Hara\"; DR"},
+                    TypedName{"{} %s", "{} %s"}, TypedName{"Ægir 龍 🐉 of Old", "Ægir 龍 🐉 of"},
+                    TypedName{std::string(5000, 'w'), std::string(11, 'w')}));
 
 }  // namespace
 }  // namespace hollowmere
