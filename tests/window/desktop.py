@@ -150,12 +150,15 @@ class Game:
     def tap_towards(self, across, down):
         self.desktop.tap(PLAYER_ON_SCREEN[0] + across * CELL, PLAYER_ON_SCREEN[1] + down * CELL)
 
-    def enter_dungeon(self):
+    def walk_to_the_entrance(self):
         for across, down in WAY_TO_THE_DUNGEON:
             _, _, x, y = self.character()
             self.tap_towards(across, down)
             wait_until(lambda: self.character()[2:] == (x + across, y + down), "a step")
         self.desktop.wait_for_colour(ALERT_BUTTON, (280, 290), "the question at the entrance")
+
+    def enter_dungeon(self):
+        self.walk_to_the_entrance()
         self.desktop.tap(280, 290)
         wait_until(lambda: self.character()[1] == 1, "the first level")
         self.wait_for_map()

@@ -7,7 +7,7 @@ import subprocess
 import unittest
 from pathlib import Path
 
-from desktop import BLACK, PATIENCE, TEXT_FIELD, Desktop, Game, wait_until
+from desktop import ALERT_BUTTON, BLACK, PATIENCE, TEXT_FIELD, Desktop, Game, wait_until
 
 
 class WindowTest(unittest.TestCase):
@@ -39,6 +39,18 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(self.game.character(), before)
         self.assertEqual(self.game.query("PRAGMA integrity_check"), [("ok",)])
         self.assertEqual(self.game.output.read_text(), "Save State\n")
+
+    def test_a_question_takes_no_tap_beside_its_buttons(self):
+        self.start_in_the_hamlet()
+        self.game.walk_to_the_entrance()
+        at_the_entrance = self.game.character()
+        self.game.tap_towards(-1, 0)
+        self.desktop.tap(60, 455)
+        # The taps come in order, so once the answer has closed the question they are behind it.
+        self.desktop.tap(40, 290)
+        wait_until(lambda: self.desktop.colour_at(280, 290) != ALERT_BUTTON, "the answer")
+        self.game.wait_for_map()
+        self.assertEqual(self.game.character(), at_the_entrance)
 
     def test_the_picture_and_the_taps_follow_a_resized_window(self):
         self.game.launch()
