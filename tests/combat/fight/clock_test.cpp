@@ -1,5 +1,9 @@
 #include "combat/fight/clock.h"
 
+#include <map>
+#include <tuple>
+#include <vector>
+
 #include "combat/fight/combatants.h"
 #include "combat/fight/labels.h"
 #include "combat/fight/melee.h"
@@ -136,6 +140,51 @@ TEST_F(ClockTest, ASwingIsPaidForAndAOncePerCombatSkillOutlastsARelaunch) {
   EXPECT_GT(game.combat, 30);
   strike(mob);
   EXPECT_EQ(playerAttacks(), 5);
+}
+
+// What a kill and a relaunch must give back to every monster and the pet.
+struct Vitals {
+  int chp = 0;
+  int c_stamina = 0;
+  std::vector<std::tuple<SkillId, int, int, int>> buffs;  // Skill, expiry, level and value1.
+  bool operator==(const Vitals&) const = default;
+  friend void PrintTo(const Vitals& vitals, std::ostream* out) {
+    *out << "health " << vitals.chp << ", energy " << vitals.c_stamina << ", buffs";
+    for (const auto& [skill, expiry, level, value1] : vitals.buffs) {
+      *out << " " << skill << " to " << expiry << " at " << level << " (" << value1 << ")";
+    }
+  }
+};
+
+std::map<CombatantId, Vitals> vitalsOfAll() {
+  std::map<CombatantId, Vitals> all;
+  for (const CombatantId id : game.lvl_mobs_index) {
+    Vitals& vitals = all[id];
+    vitals.chp = combatant(id).chp;
+    vitals.c_stamina = combatant(id).c_stamina;
+    for (const Buff& buff : buffsOf(id)) vitals.buffs.emplace_back(buff.skill, buff.duration, buff.level, buff.value1);
+  }
+  return all;
+}
+
+TEST_F(ClockTest, AFightKilledAtAnyMomentResumesWithEveryonesHealthEnergyAndBuffs) {
+  // Beyond the first difficulty a monster made in play has more energy than its kind.
+  setStat("difficulty", 1);
+  const CombatantId tired = foe("stamina = 30");
+  teach(getMonsterID(tired), skill("", "stamina = 2"), "", 100);
+  const CombatantId bleeding = foe("", kArenaCentre + Pos{0, 1});
+  const CombatantId pet = givePet();
+  buff(bleeding, "DOT-1-3");
+  buff(pet, "");
+  setMobHealth(tired, kFullHealth / 2);
+  for (int moment = 0; moment < 1500; moment += 70) {
+    run([&] { meleeCombat(tired, Direction::Right); });
+    wait(moment);
+    const std::map<CombatantId, Vitals> before = vitalsOfAll();
+    killAndRelaunch();
+    EXPECT_EQ(vitalsOfAll(), before) << "killed " << moment << " ms into the turn";
+    settle();
+  }
 }
 
 TEST_F(ClockTest, TheEndOfAFightRebasesBuffsAndReleasesOnlyASpellOnOneself) {
