@@ -30,10 +30,15 @@ constexpr int kCounterStrikeDelay = 100;
 constexpr int kNoticeRadius = 4;
 constexpr int kNoticeRadiusInStealth = 3;
 
+// The pet may go back to its master's side.
+bool isOpenTo(CombatantId id, Pos cell) {
+  return canMobMove(cell) || (isPet(id) && cell == game.adventurer);
+}
+
 bool stepOutOfWall(CombatantId id, Pos from) {
   std::vector<Pos> ways;
   for (const Pos diagonal : kDiagonals) {
-    if (canMobMove(from + diagonal)) ways.push_back(from + diagonal);
+    if (isOpenTo(id, from + diagonal)) ways.push_back(from + diagonal);
   }
   return !ways.empty() && moveMob(id, pickOne(ways));
 }
@@ -112,12 +117,12 @@ bool CheckNearbyMobs(int modifier) {
 }
 
 bool canMobMove(Pos cell) {
-  return movableXY(cell) && getMobXY(cell) <= kPlayer;
+  return movableXY(cell) && getMobXY(cell) == kNobody;
 }
 
 bool moveMob(CombatantId id, Pos cell) {
   CombatRecord* mob = findCombatant(id);
-  if (mob == nullptr || !canMobMove(cell)) return false;
+  if (mob == nullptr || !isOpenTo(id, cell)) return false;
   mob->pos = cell;
   if (getDistance(cell) < 2 && !isPet(id) && hasBuffEffect("GUARD")) {
     animatePCMeleeAttack(getButtonFromID(id));

@@ -13,10 +13,12 @@ void getMobMovement();
 // to a stealthy player's chance of staying hidden.
 bool CheckNearbyMobs(int modifier = 0);
 
-// The player's own cell counts as open.
+// A monster on the player's cell would hide under the figure, out of reach of a tap, so that cell
+// is taken.
 bool canMobMove(Pos cell);
-// False when the cell is not open. The step can draw a guarding player's counter strike and spring
-// the player's trap, so the monster may be dead afterwards.
+// False when the cell is not open, though the pet may always go back to the player's cell. The step
+// can draw a guarding player's counter strike and spring the player's trap, so the monster may be
+// dead afterwards.
 bool moveMob(CombatantId id, Pos cell);
 
 }  // namespace hollowmere

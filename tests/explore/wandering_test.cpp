@@ -57,6 +57,22 @@ TEST_F(WanderingTest, AStillMonsterMovesOnlyToLeaveAWallAndARootedOneNever) {
   EXPECT_EQ(combatant(rooted).pos, (Pos{5, 5}));
 }
 
+TEST_F(WanderingTest, OnlyThePetStepsOntoThePlayersCell) {
+  const CombatantId walker = placeMob("t_walker", near(-1, -1));
+  // Its only way out of the wall is the player's cell.
+  const CombatantId stuck = placeMob("t_post", near(1, 1));
+  for (const Pos wall : {near(1, 1), near(2, 2), near(2, 0), near(0, 2)}) setCell(wall, "W-1");
+  scriptRolls({1, 1, 1});
+  getMobMovement();
+  EXPECT_EQ(combatant(walker).pos, near(-1, -1));
+  EXPECT_EQ(combatant(stuck).pos, near(1, 1));
+
+  setStat("pet_id", walker);
+  scriptRolls({1, 1, 1});
+  getMobMovement();
+  EXPECT_EQ(combatant(walker).pos, game.adventurer);
+}
+
 TEST_F(WanderingTest, NoticingDependsOnDistanceSpeedAndSight) {
   EXPECT_EQ(noticingRoll("t_walker", near(5, 0)), 101);
   EXPECT_EQ(noticingRoll("t_walker", near(4, 0)), 57);

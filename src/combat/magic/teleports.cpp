@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/magic/buff_store.h"
+#include "combat/magic/pets.h"
 #include "explore/events/travel.h"
 #include "explore/fog.h"
 #include "explore/position.h"
@@ -39,11 +40,21 @@ void blinkMobTo(CombatantId mob, Pos cell) {
   refreshDungeonMobs();
 }
 
-// Any open cell will do, even one on which somebody stands.
+// A monster that came down on the player's cell, or under which the player came down, would hide
+// under the figure, out of reach of a tap. The pet belongs there.
+bool isOnTheOtherSide(CombatantId target, Pos cell) {
+  const CombatantId there = getMobXY(cell);
+  if (target == kPlayer) return there > kPlayer && !isPet(there);
+  return there == kPlayer && !isPet(target);
+}
+
+// Any other open cell will do, even one on which another monster stands.
 void blinkNearby(CombatantId target) {
   std::vector<Pos> cells = cellsAround(
       combatant(target).pos, target == kPlayer ? kPlayerBlinkRadius : kMonsterBlinkRadius);
-  std::erase_if(cells, [](Pos cell) { return blockXY(cell) != Block::Free; });
+  std::erase_if(cells, [target](Pos cell) {
+    return blockXY(cell) != Block::Free || isOnTheOtherSide(target, cell);
+  });
   if (cells.empty()) return;
   if (target == kPlayer) {
     blinkPlayerTo(pickOne(cells));

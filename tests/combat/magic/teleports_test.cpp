@@ -29,6 +29,26 @@ TEST_F(Teleports, InAFightTheTargetJumpsToAnOpenCellNearby) {
   EXPECT_EQ(findPlacedMob(mob)->at, combatant(mob).pos);
 }
 
+TEST_F(Teleports, NoMonsterAndThePlayerComeDownOnOneCell) {
+  const CombatantId mob = fightDummyAt({1, 0});
+  for (const Pos cell : cellsAround(kArenaCentre, 5)) {
+    if (cell != kArenaCentre && cell != kBeside) setMapXY(cell, "W-1-0", /*force=*/true);
+  }
+  // Of the two cells left, the one more to the left comes first.
+  scriptRolls({1});
+  castTeleport(mob);
+  EXPECT_EQ(combatant(mob).pos, kBeside);
+  scriptRolls({2});
+  castTeleport(kPlayer);
+  EXPECT_EQ(game.adventurer, kArenaCentre);
+
+  setStat("pet_id", mob);
+  setStatString("pet_icon", monsterOf(mob).file + ".png");
+  scriptRolls({1});
+  castTeleport(mob, /*blink=*/true);
+  EXPECT_EQ(combatant(mob).pos, kArenaCentre);
+}
+
 TEST_F(Teleports, APortalLeadsToTownAndBack) {
   spell("portal", "BUFF-0,PORTAL");
   spell("light", "BUFF-9,LEVELBUFF");
