@@ -58,6 +58,11 @@ void setMobStamina(CombatantId id, int stamina) {
   if (CombatRecord* cached = findCombatant(id)) cached->c_stamina = stamina;
 }
 
+void setMobPosition(CombatantId id, Pos cell) {
+  movePlacedMob(id, game.current_area, cell);
+  if (CombatRecord* cached = findCombatant(id)) cached->pos = cell;
+}
+
 int healthPercent(CombatantId id) {
   const CombatRecord& mob = combatant(id);
   return roundHalfUp(100.0 * mob.chp / std::max(mob.hp, 1));

@@ -23,9 +23,10 @@ int getLevel(CombatantId id);
 int distanceBetween(CombatantId one, CombatantId other);
 int getDistanceToMob(CombatantId id);
 
-// These two write a placed mob's row and its record in the level cache.
+// These write a placed mob's row and its record in the level cache.
 void setMobHealth(CombatantId id, int chp);
 void setMobStamina(CombatantId id, int stamina);
+void setMobPosition(CombatantId id, Pos cell);
 
 // How much of its health a placed mob has left.
 int healthPercent(CombatantId id);

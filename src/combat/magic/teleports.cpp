@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/fight/combatants.h"
 #include "combat/magic/buff_store.h"
 #include "combat/magic/pets.h"
 #include "explore/events/travel.h"
@@ -35,8 +36,7 @@ void blinkPlayerTo(Pos cell) {
 }
 
 void blinkMobTo(CombatantId mob, Pos cell) {
-  movePlacedMob(mob, game.current_area, cell);
-  if (CombatRecord* record = findCombatant(mob)) record->pos = cell;
+  setMobPosition(mob, cell);
   refreshDungeonMobs();
 }
 

@@ -164,6 +164,26 @@ TEST_F(Pets, TheBooksWolfMatchesTheReaderAndLeavesEarlierPetsBehind) {
   EXPECT_EQ(placedMobsIn(1).size(), 3U);
 }
 
+TEST_F(Pets, AnEarlierPetThatStaysOnTheLevelStepsAsideFromThePlayer) {
+  spell("charm", "CHARM");
+  harmlessKind("petwolf12");
+  addSkill("charm");
+  const CombatantId mob = fightDummyAt({3, 0});
+  summonWolf_b();
+  const CombatantId first = petId();
+  summonWolf_b();
+  const CombatantId second = petId();
+  nextRolls({1});
+  castCharm(kPlayer, mob, "charm");
+
+  ASSERT_TRUE(isPet(mob));
+  EXPECT_EQ(combatant(mob).pos, game.adventurer);
+  for (const CombatantId former : {first, second}) {
+    EXPECT_NE(combatant(former).pos, game.adventurer) << former;
+    EXPECT_EQ(findPlacedMob(former)->at, combatant(former).pos) << former;
+  }
+}
+
 TEST_F(Pets, OnlyWhatLivedAndMovedCanBeRaised) {
   spell("raise", "BUFF-0,RAISE_SKELETON");
   harmlessKind("statue");
