@@ -13,6 +13,7 @@
 #include "combat/fight/lunges.h"
 #include "combat/fight/vitals.h"
 #include "combat/magic/buff_store.h"
+#include "combat/magic/pets.h"
 #include "combat/skills/known_skills.h"
 #include "explore/position.h"
 #include "screen/play/log_view.h"
@@ -112,6 +113,12 @@ void showMiss(const Strike& strike, const HitOutcome& outcome) {
   }
 }
 
+// A pet's sweep, line or area finds its master and itself among the cells it covers, and the pet
+// keeps its abilities from the days when it was a monster.
+bool isSpared(CombatantId attacker, CombatantId target) {
+  return isPet(attacker) && (target == kPlayer || target == attacker);
+}
+
 void removeBuffWith(std::string_view effect, CombatantId holder) {
   if (const std::optional<Buff> buff = buffWithEffect(effect, holder)) {
     removeBuff(buff->skill, holder);
@@ -159,6 +166,7 @@ void onMiss(const Strike& strike, std::optional<Defense> defense) {
 
 void basicAttack(CombatantId attacker, CombatantId target, std::string_view skill) {
   if (game.pc_is_dead || !isAlive(attacker) || !isAlive(target)) return;
+  if (isSpared(attacker, target)) return;
   const Strike strike{attacker, target, SkillId(skill)};
   const int roll = attackRoll(strike);
   HitOutcome outcome = didHit(strike, roll);

@@ -9,7 +9,8 @@
 
 namespace hollowmere {
 
-// The skill is "" for a plain weapon strike. Nothing happens when either side is dead.
+// The skill is "" for a plain weapon strike. Nothing happens when either side is dead, nor when the
+// pet would strike the player or itself.
 void basicAttack(CombatantId attacker, CombatantId target, std::string_view skill);
 
 }  // namespace hollowmere

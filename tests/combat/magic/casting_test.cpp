@@ -1,3 +1,4 @@
+#include "combat/fight/melee.h"
 #include "combat/fight/roster.h"
 #include "combat/magic/area_spells.h"
 #include "combat/magic/attack_spells.h"
@@ -203,6 +204,30 @@ TEST_F(AreaSpells, AMonstersAreaStrikesThePlayerAndThePetTogether) {
   settle();
   EXPECT_EQ(health(kPlayer), kFullHealth - 10);
   EXPECT_EQ(health(pet), kFullHealth - 10);
+}
+
+TEST_F(AreaSpells, APetsStrikesLinesAndAreasSpareThePlayerAndThePet) {
+  spell("nova", "AUTOHIT,PBAOE-1");
+  spell("beam", "AUTOHIT,LINE");
+  const SkillId sweep = skill("AUTOHIT,FLURRY");
+  const CombatantId pet = givePet();
+  const CombatantId mob = fightDummyAt({1, 0});
+  inCombatCheck(pet);
+  const std::pair<std::string_view, platform::Callback> attacks[] = {
+      {"sweep", [&] { meleeAttack(0, pet, mob, sweep); }},
+      {"line", [&] { magicAttack(pet, mob, "beam"); }},
+      {"area", [&] { magicAttack(pet, mob, "nova"); }},
+  };
+  for (const auto& [shape, attack] : attacks) {
+    run(attack);
+    settle();
+    EXPECT_TRUE(isHurt(mob)) << shape;
+    EXPECT_FALSE(isHurt(kPlayer)) << shape;
+    EXPECT_FALSE(isHurt(pet)) << shape;
+    setMobHealth(mob, kFullHealth);
+    setMobHealth(pet, kFullHealth);
+    setStat("c_hp", kFullHealth);
+  }
 }
 
 TEST_F(AreaSpells, OneThatOutlastsItsFightKeepsTheMapLockedUntilItLands) {
