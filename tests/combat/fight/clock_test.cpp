@@ -162,13 +162,15 @@ std::map<CombatantId, Vitals> vitalsOfAll() {
     Vitals& vitals = all[id];
     vitals.chp = combatant(id).chp;
     vitals.c_stamina = combatant(id).c_stamina;
-    for (const Buff& buff : buffsOf(id)) vitals.buffs.emplace_back(buff.skill, buff.duration, buff.level, buff.value1);
+    for (const Buff& buff : buffsOf(id)) {
+      vitals.buffs.emplace_back(buff.skill, buff.duration, buff.level, buff.value1);
+    }
   }
   return all;
 }
 
 TEST_F(ClockTest, AFightKilledAtAnyMomentResumesWithEveryonesHealthEnergyAndBuffs) {
-  // Beyond the first difficulty a monster made in play has more energy than its kind.
+  // Above difficulty 0 the row of a new monster holds more energy than its kind has in play.
   setStat("difficulty", 1);
   const CombatantId tired = foe("stamina = 30");
   teach(getMonsterID(tired), skill("", "stamina = 2"), "", 100);
