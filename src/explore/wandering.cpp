@@ -1,6 +1,7 @@
 #include "explore/wandering.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "combat/classes/held_classes.h"
@@ -11,6 +12,7 @@
 #include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
 #include "combat/magic/pets.h"
+#include "combat/magic/summons.h"
 #include "explore/events/traps.h"
 #include "explore/fog.h"
 #include "explore/position.h"
@@ -114,6 +116,14 @@ bool CheckNearbyMobs(int modifier) {
     if (canNoticePlayer(mob) && noticesPlayer(mob, modifier) && inCombatCheck(id)) anyJoined = true;
   }
   return anyJoined;
+}
+
+void makeWayForPlayer() {
+  for (const CombatantId id : getMobsInArea(game.adventurer, game.adventurer, /*withPet=*/false)) {
+    if (const std::optional<Pos> aside = getAdjacentSpace(game.adventurer)) {
+      setMobPosition(id, *aside);
+    }
+  }
 }
 
 bool canMobMove(Pos cell) {

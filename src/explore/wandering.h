@@ -13,6 +13,11 @@ void getMobMovement();
 // to a stealthy player's chance of staying hidden.
 bool CheckNearbyMobs(int modifier = 0);
 
+// Moves every monster but the pet off the player's cell, to a free cell nearby where there is one:
+// an earlier pet that stays on the level, or a monster whose row a relaunch found there, since the
+// rows forget what the monsters wandered.
+void makeWayForPlayer();
+
 // A monster on the player's cell would hide under the figure, out of reach of a tap, so that cell
 // is taken.
 bool canMobMove(Pos cell);

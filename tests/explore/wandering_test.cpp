@@ -73,6 +73,17 @@ TEST_F(WanderingTest, OnlyThePetStepsOntoThePlayersCell) {
   EXPECT_EQ(combatant(walker).pos, game.adventurer);
 }
 
+TEST_F(WanderingTest, AMonsterThatARelaunchFindsOnThePlayersCellStepsAside) {
+  const CombatantId mob = placeMob("t_sentry", near(3, 0));
+  // Its row, which its steps away from the cell never reached, and the player's, which follows
+  // every step, have both come there.
+  run([&] { movePlacedMob(mob, game.current_area, game.adventurer); });
+  killAndRelaunch();
+  EXPECT_NE(combatant(mob).pos, game.adventurer);
+  EXPECT_LE(getDistance(combatant(mob).pos), 2);
+  EXPECT_EQ(findPlacedMob(mob)->at, combatant(mob).pos);
+}
+
 TEST_F(WanderingTest, NoticingDependsOnDistanceSpeedAndSight) {
   EXPECT_EQ(noticingRoll("t_walker", near(5, 0)), 101);
   EXPECT_EQ(noticingRoll("t_walker", near(4, 0)), 57);

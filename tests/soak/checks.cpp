@@ -6,6 +6,7 @@
 
 #include "combat/magic/pets.h"
 #include "shell/helpers/text.h"
+#include "shell/store/level_cache.h"
 #include "shell/store/map_rows.h"
 #include "shell/store/player_row.h"
 #include "shell/store/stats.h"
@@ -58,6 +59,15 @@ void checkSaveMatchesPlay() {
   require(game.DungeonMap == inPlay, "the save has another map");
 }
 
+// One there would hide under the player's figure, out of reach of a tap.
+void checkNoMonsterUnderThePlayer() {
+  for (const CombatantId id : game.lvl_mobs_index) {
+    const CombatRecord& mob = combatant(id);
+    require(!mob.alive || mob.pos != game.adventurer || isPet(id),
+            "a monster stands on the player's cell");
+  }
+}
+
 // Fog never returns.
 bool keepsWhatWasSeen(const Testimony& testimony) {
   return countRows("area_info") != testimony.builds ||
@@ -101,7 +111,9 @@ void checkSave() {
   require(!hasPet() || findPlacedMob(petId()), "the pet has no row");
   requireNone(itemFaults());
   requireNone(mapFaults());
-  if (isVisiting()) checkSaveMatchesPlay();
+  if (!isVisiting()) return;
+  checkSaveMatchesPlay();
+  checkNoMonsterUnderThePlayer();
 }
 
 std::optional<Testimony> testify() {

@@ -10,11 +10,11 @@
 #include "combat/fight/death.h"
 #include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
-#include "combat/magic/summons.h"
 #include "combat/skills/known_skills.h"
 #include "combat/skills/monster_list.h"
 #include "combat/skills/skill_list.h"
 #include "explore/position.h"
+#include "explore/wandering.h"
 #include "explore/view/map_view.h"
 #include "screen/play/figure.h"
 #include "shell/helpers/numbers.h"
@@ -58,21 +58,12 @@ void setPetStats(CombatantId id, const Pet& pet) {
   setStatString("pet_name", pet.name);
 }
 
-// No longer the pet, it is a monster of the level, which would hide under the player's figure.
-void stepAside(CombatantId formerPet) {
-  if (formerPet == kNobody || isPet(formerPet)) return;
-  if (const std::optional<Pos> aside = getAdjacentSpace(game.adventurer)) {
-    setMobPosition(formerPet, *aside);
-  }
-}
-
 void makePet(std::string_view monster, const Pet& pet) {
-  const CombatantId former = petId();
   const CombatantId id = spawnMob(monster, game.adventurer);
   if (id == 0) return;
   setPetStats(id, pet);
   addToDngLevelMobs(id);
-  stepAside(former);
+  makeWayForPlayer();
   // An earlier pet is a monster now, or its dismissal has rebuilt the level cache without sprites.
   refreshDungeonMobs();
   drawAdventurer();
@@ -210,14 +201,14 @@ void castCharm(CombatantId caster, CombatantId target, std::string_view skill) {
     return;
   }
 
-  const CombatantId former = petId();
+  const bool hadPet = hasPet();
   const MonsterInfo& monster = monsterOf(target);
   setPetStats(target,
               {.power = kCharmedPower, .icon = iconOf(monster), .name = "charmed " + monster.name});
   combatant(target).graphic_id.setAlpha(0);
   setAdventurerXY(game.adventurer);  // Which brings the new pet to the player's side.
-  if (former != kNobody) {
-    stepAside(former);
+  if (hadPet) {
+    makeWayForPlayer();
     refreshDungeonMobs();
   }
   drawAdventurer();

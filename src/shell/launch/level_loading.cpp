@@ -5,6 +5,7 @@
 #include "explore/fog.h"
 #include "explore/position.h"
 #include "explore/view/map_view.h"
+#include "explore/wandering.h"
 #include "platform/system.h"
 #include "platform/timers.h"
 #include "screen/layers.h"
@@ -93,6 +94,7 @@ void finishLoadingLevel() {
 
 void showArea() {
   getDngLevelCache();
+  makeWayForPlayer();
   beginVisit();
   fogAll();
   setup_dungeon_panel();
