@@ -156,7 +156,8 @@ TEST_F(CellEventTest, AQuestionTakesEveryTouchUntilItIsAnswered) {
   EXPECT_FALSE(openAlert());
 }
 
-// A second question waits behind the first, as one raised by a fight's turn would.
+// A second question waits behind the first. No tap can raise one under an open question, so the
+// check that asks is run directly.
 TEST_F(CellEventTest, AnAnswerAfterLeavingOrDyingIsDropped) {
   startInArena();
   restOn("SU1");

@@ -8,8 +8,8 @@
 
 namespace hollowmere {
 
-// The most characters that a name may have: as many of the font's widest letters as the high-score
-// table leaves room for before its Score column.
+// The most characters that a name may have: eleven of the font's widest letters still end before
+// the Score column of the high-score table.
 inline constexpr std::size_t kLongestName = 11;
 
 // A name as the screens show it. One saved before names had a limit is cut to it.

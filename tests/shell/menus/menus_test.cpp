@@ -141,7 +141,8 @@ TEST_P(NameTest, IsTakenAsItStandsInTheFieldAndComesBackFromTheSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Any, NameTest,
-    testing::Values(TypedName{"", ""}, TypedName{"O'Hara\"; DROP TABLE stats; --", "O'Hara\"; DR"},
+    testing::Values(TypedName{"", ""}, TypedName{" O'Hara\"; DROP TABLE", " O'Hara\"; D"},
+                    TypedName{"O'Hara\"; DROP TABLE stats; --", "O'Hara\"; DR"},
                     TypedName{"{} %s", "{} %s"}, TypedName{"Ægir 龍 🐉 of Old", "Ægir 龍 🐉 of"},
                     TypedName{std::string(5000, 'w'), std::string(11, 'w')}));
 
