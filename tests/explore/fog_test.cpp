@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "explore/events/traps.h"
 #include "explore/explore_fixture.h"
 #include "shell/store/map_rows.h"
 #include "world/grid.h"
@@ -105,6 +106,23 @@ TEST_P(FogOnEveryDeviceTest, AKillForgetsNothingThatWasSeen) {
   for (const Direction way : {Left, Left, Up, Up, Up, DownRight}) tapPad(way);
   const FogGrid seen = game.DungeonFog;
   killAndRelaunch();
+  EXPECT_EQ(game.DungeonFog, seen);
+}
+
+// The step onto a chute ends the visit in the callback that uncovered its cells, and the save still
+// holds the old level until the next one is made.
+TEST_F(FogTest, AKillWhileFallingThroughAChuteForgetsNothingThatTheStepUncovered) {
+  startInArena({.seen = false});
+  rest();
+  placeFixture({.at = near(1, 0),
+                .special = kPitImage,
+                .name = "Pit",
+                .triggers = 1,
+                .trap_type = TrapType::Chute});
+  tapPad(Direction::Right);
+  const FogGrid seen = game.DungeonFog;
+  killAndRelaunch();
+  EXPECT_EQ(game.current_area, 1);
   EXPECT_EQ(game.DungeonFog, seen);
 }
 
