@@ -8,6 +8,7 @@
 #include "items/item_record.h"
 #include "items/manastones.h"
 #include "screen/abilities/ability_bar.h"
+#include "shell/helpers/queries.h"
 #include "shell/helpers/random.h"
 
 namespace hollowmere {
@@ -99,6 +100,11 @@ ItemId addHealingPotion() {
   // What the potion button drinks.
   return addConsumable({kHealthPotionAbility, "Healing Potion", "potion_red.png"},
                        ItemType::HealingPotion, 50);
+}
+
+void renameOldHealingPotions() {
+  db().exec("UPDATE item_effects SET effect=? WHERE effect_type=? AND effect='Heal'",
+            kHealthPotionAbility, static_cast<int>(EffectType::Use));
 }
 
 ItemId addMagicBook() {

@@ -13,4 +13,7 @@ ItemId getScroll(int level);
 ItemId getWand();
 ItemId getGem();
 
+// Healing potions of older saves name an ability that the game never had.
+void renameOldHealingPotions();
+
 }  // namespace hollowmere

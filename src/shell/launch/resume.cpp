@@ -8,6 +8,7 @@
 #include "combat/magic/teleports.h"
 #include "explore/action_mode.h"
 #include "items/equipment.h"
+#include "items/loot/consumables.h"
 #include "platform/alerts.h"
 #include "platform/database.h"
 #include "platform/system.h"
@@ -146,6 +147,7 @@ void setupDungeon() {
     return;
   }
   restoreMissingTables();
+  renameOldHealingPotions();
   const std::int64_t tries = raiseLaunchCounter();
   if (tries < kRebuildAt) {
     setup_dungeon_resume();

@@ -212,6 +212,17 @@ TEST_F(ItemScreensTest, TheHealingPotionGoesByOneNameWhereverItShows) {
   EXPECT_TRUE(showsText("Healing Potion"));
 }
 
+TEST_F(ItemScreensTest, AHealingPotionOfAnOlderSaveTellsWhatItDoesAfterTheResume) {
+  ItemId potion = kNoItem;
+  run([&potion] {
+    potion = addHealingPotion();
+    db().exec("UPDATE item_effects SET effect='Heal' WHERE item_id=?", potion);
+  });
+  killAndRelaunch();
+  showItemDetails(potion);
+  EXPECT_THAT(screenText(), testing::EndsWith("Effects :  Healing Potion"));
+}
+
 TEST_F(ItemScreensTest, TheWornItemsPanelMakesRoomForALongListOfEffects) {
   const auto wornPanelTop = [this](ItemId item) {
     dismissModal();
