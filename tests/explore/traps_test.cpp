@@ -97,6 +97,22 @@ TEST_F(TrapTest, SpikesRiseBehindThePlayerAndTurnToIceWithDepth) {
   EXPECT_EQ(game.lvl_mobs_index.size(), 4U);
 }
 
+TEST_F(TrapTest, SpikesNeverRiseUnderThePlayerNorOffTheMap) {
+  run([] {
+    placeFixture({.at = game.adventurer,
+                  .special = kPitImage,
+                  .name = "Pit",
+                  .triggers = 9,
+                  .trap_type = TrapType::SummonSpikes});
+  });
+  setAdventurerXY(game.adventurer);  // As a charm does: the cell left is the one stood on.
+  rest();
+  killAndRelaunch();  // Which forgets the cell left.
+  rest();
+  settle();
+  EXPECT_TRUE(game.lvl_mobs_index.empty());
+}
+
 TEST_F(TrapTest, ATeleportTrapMovesThePlayerAndKeepsItsOtherTriggers) {
   const SpecialId trap = stepOnto({.triggers = 3, .trap_type = TrapType::Teleport});
   EXPECT_NE(game.adventurer, findSpecial(trap).value().at);

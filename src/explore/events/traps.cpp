@@ -22,6 +22,7 @@
 #include "shell/store/status_log.h"
 #include "shell/store/visit.h"
 #include "world/fixtures.h"
+#include "world/grid.h"
 #include "world/specials.h"
 #include "world/transition.h"
 
@@ -60,6 +61,9 @@ void springDamageTrap(const Special& trap) {
 }
 
 void raiseSpikesBehindPlayer(int icePower) {
+  // Behind is the cell that the last step left. After a charm, a blink onto the spot or a relaunch
+  // there is none, and spikes must never rise under the hero or off the map.
+  if (game.adv_last == game.adventurer || !onGrid(game.adv_last)) return;
   summonTrapMob(game.dng_power < icePower ? "spikes1" : "icespikes2", game.adv_last,
                 /*enter=*/true);
 }
