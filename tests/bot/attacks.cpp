@@ -100,6 +100,14 @@ double paceOf(const Option& option, double healthOfFoes, double fallback) {
   return healthOfFoes / (uses * ticksOf(skill) + left / fallback);
 }
 
+// A skill that opens a class, or that claims a fight's experience for the career, is worth a
+// slower kill.
+double classWeight(const SkillInfo& skill, bool mayClaim) {
+  if (opensNewClass(skill.id)) return 3;
+  const bool affordable = getStat("c_stamina") >= skill.stamina;
+  return mayClaim && affordable && growsItsClass(skill.id) ? 3 : 1;
+}
+
 }  // namespace
 
 bool Attack::carryOut(Finger& finger) const {
@@ -128,13 +136,15 @@ Attack bestAttack(const std::vector<const SkillInfo*>& skills, const Foes& foes,
   double healthOfFoes = 0;
   for (const CombatantId foe : foes) healthOfFoes += combatant(foe).chp;
   const double fallback = lastingPace(options, foes.front());
+  const bool unclaimed = isFightUnclaimed();
   Attack best{.pace = fallback};
   double bestMerit = -1;
   for (Option& option : options) {
     option.damage = std::max(option.damage, 0.01);
     option.attack.pace = paceOf(option, healthOfFoes, fallback);
     const double merit =
-        option.attack.pace * option.urgency * (opensNewClass(option.attack.skill->id) ? 3 : 1);
+        option.attack.pace * option.urgency *
+        classWeight(*option.attack.skill, unclaimed && option.attack.item == kNoItem);
     if (merit <= bestMerit) continue;
     best = option.attack;
     bestMerit = merit;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bot/report.h"
 #include "bot/run.h"
+#include "combat/classes/held_classes.h"
 
 namespace hollowmere::bot {
 namespace {
@@ -21,6 +24,24 @@ TEST(BotTest, ASeedRepeatsItsGameOnEveryPath) {
     const std::vector<std::string> log = logOfOpening(seed);
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(logOfOpening(seed), log) << "seed " << seed;
+  }
+}
+
+// Experience goes to the classes whose skills a fight used, and otherwise to those that have banked
+// the most: a cleric who strikes with the mace would grow into a warrior.
+TEST(BotTest, ACareerGrowsOnlyItsOwnClasses) {
+  for (const std::int64_t seed : {1, 2, 34}) {
+    GameHost host;
+    ASSERT_TRUE(startGameOfSeed(host, seed));
+    const Career career = careerOfSeed(seed);
+    Bot bot(host, career);
+    ASSERT_EQ(bot.playToDepth(4), Ending::Paused) << bot.whyStuck();
+    EXPECT_GT(getPCLevel(), 0) << "seed " << seed;
+    for (const HeldClass& held : heldClasses()) {
+      if (held.level == 0) continue;
+      EXPECT_EQ(std::ranges::count(career.classes, held.name), 1)
+          << "seed " << seed << ": " << held.name;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "combat/classes/class_list.h"
 #include "combat/classes/held_classes.h"
+#include "shell/helpers/queries.h"
 
 namespace hollowmere::bot {
 namespace {
@@ -75,6 +76,16 @@ NewCharacter characterOfSeed(std::int64_t seed) {
 bool opensNewClass(std::string_view skill) {
   const std::string owner = getAbilityClass(skill);
   return !owner.empty() && getClassXP(owner) == 0;
+}
+
+bool isFightUnclaimed() {
+  // Between fights the table holds the last fight's points, and the next fight clears it.
+  return game.combat == 0 || !db().hasTable("combat_xp") || getSQLCount("combat_xp") == 0;
+}
+
+bool growsItsClass(std::string_view skill) {
+  const std::string owner = getAbilityClass(skill);
+  return !owner.empty() && getClassLevel(owner) < kMaxClassLevel;
 }
 
 }  // namespace hollowmere::bot

@@ -34,4 +34,10 @@ NewCharacter characterOfSeed(std::int64_t seed);
 // The skill's class is on offer and has earned nothing yet. Unless it does soon, the offer lapses.
 bool opensNewClass(std::string_view skill);
 
+// Experience goes to the classes whose skills a fight has used. A fight that uses none shares it by
+// what each class has banked, and so feeds classes that the career never meant to grow.
+bool isFightUnclaimed();
+// The skill's class is still below its last level, so that using it claims experience.
+bool growsItsClass(std::string_view skill);
+
 }  // namespace hollowmere::bot

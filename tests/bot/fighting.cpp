@@ -124,6 +124,19 @@ bool reachForSupplies(const Turn& turn) {
   return false;
 }
 
+// When no attack of the career can be made, a heal or a boost of its own still claims the fight.
+bool claimFight(const Turn& turn, const Attack& attack) {
+  if (game.combat == 0 || !isFightUnclaimed()) return false;
+  if (attack.skill && attack.item == kNoItem && growsItsClass(attack.skill->id)) return false;
+  for (const SkillInfo* skill : turn.skills) {
+    const bool helps = expectedRelief(*skill) > 0 || isBoost(*skill);
+    if (helps && growsItsClass(skill->id) && getStat("c_stamina") >= skill->stamina) {
+      return turn.castOnSelf(*skill);
+    }
+  }
+  return false;
+}
+
 bool isInSight(CombatantId monster) {
   const Pos cell = combatant(monster).pos;
   return isInWindow(cell) && checkLineOfSight(game.adventurer, cell);
@@ -178,7 +191,7 @@ bool fight(Finger& finger, const Career& career) {
       attack = bestAttack(turn.skills, turn.foes, Wands::Use);
     }
   }
-  return attack.carryOut(finger);
+  return claimFight(turn, attack) || attack.carryOut(finger);
 }
 
 bool prepare(Finger& finger, const Career& career) {

@@ -63,9 +63,18 @@ double lingeringDamage(const SkillInfo& skill, int level, CombatantId target) {
   return dot && !hasBuff(skill.id, target) ? kRoundsThatCount * meanOfRoll(dot, level) : 0;
 }
 
-// A monster that is stunned strikes less, which is as good as killing it sooner.
-int stunPercent(const Effects& effect) {
-  return effect.has("KNOCKDOWN") ? 60 : effect["CHANCE_TO_DAZE"].p2;
+// A monster that is stunned strikes less, and one that is held or slowed on its way strikes later:
+// either is as good as killing it sooner.
+int stunPercent(const Effects& effect, CombatantId target) {
+  int percent = effect.has("KNOCKDOWN") ? 60 : effect["CHANCE_TO_DAZE"].p2;
+  if (getDistanceToMob(target) > 1) {
+    if (effect.has("ROOT") && !hasBuffEffect("ROOT", target)) {
+      percent += 50;
+    } else if (!hasBuffEffect("SPEED_DEBUFF", target)) {
+      percent += effect["SPEED_DEBUFF"].p2 / 3;
+    }
+  }
+  return percent;
 }
 
 }  // namespace
@@ -78,7 +87,7 @@ double expectedDamage(const SkillInfo& skill, CombatantId target) {
   const Effect& volley = effect["SHOOT_EVERY"];
   const int hits = volley ? shotCount(volley, level) : 1 + extraStrikes(skill.id);
   double damage = hits * damageOfHit(skill, level, target) + lingeringDamage(skill, level, target);
-  damage = raisedBy(damage, stunPercent(effect) + effect["LIFEDRAIN"].p2 / 2);
+  damage = raisedBy(damage, stunPercent(effect, target) + effect["LIFEDRAIN"].p2 / 2);
   damage = raisedBy(damage, -std::min(getResistPercent(target, damageTypeOf(skill.id)), 100));
   const CombatRecord& monster = combatant(target);
   return std::min(damage, 1.25 * monster.chp) * chanceToHit(skill, level, monster);
