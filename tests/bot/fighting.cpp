@@ -26,7 +26,8 @@ using Tokens = std::span<const std::string_view>;
 constexpr std::string_view kLasting[] = {"STANCE", "SONG", "LEVELBUFF"};
 constexpr std::string_view kPetCalls[] = {"SUMMON_MINION", "SUMMON_WOLF", "SUMMON_SPIRIT_WOLF"};
 constexpr std::string_view kBoosts[] = {"ACCURACYBUFF",     "BONUSDAMAGE_BUFF", "DEFENSEBUFF",
-                                        "WEAPON_DAMAGEADD", "HEALPERHITBUFF",   "HASTE"};
+                                        "WEAPON_DAMAGEADD", "HEALPERHITBUFF",   "HASTE",
+                                        "DAMAGE_SHIELD"};
 
 // The share of the player's health that the rest of a fight is expected to cost.
 constexpr double kHardFight = 0.35;
