@@ -27,8 +27,9 @@ TEST(BotTest, ASeedRepeatsItsGameOnEveryPath) {
   }
 }
 
-// Experience goes to the classes whose skills a fight used, and otherwise to those that have banked
-// the most: a cleric who strikes with the mace would grow into a warrior.
+// Experience goes to the classes whose skills a fight used, and otherwise in proportion to what
+// each class has banked, which the first kills give to the warrior: a cleric who strikes with the
+// mace would grow into a warrior.
 TEST(BotTest, ACareerGrowsOnlyItsOwnClasses) {
   for (const std::int64_t seed : {1, 2, 34}) {
     GameHost host;
