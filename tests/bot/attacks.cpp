@@ -104,8 +104,7 @@ double paceOf(const Option& option, double healthOfFoes, double fallback) {
 // slower kill.
 double classWeight(const SkillInfo& skill, bool mayClaim) {
   if (opensNewClass(skill.id)) return 3;
-  const bool affordable = getStat("c_stamina") >= skill.stamina;
-  return mayClaim && affordable && growsItsClass(skill.id) ? 3 : 1;
+  return mayClaim && canClaimWith(skill) ? 3 : 1;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "combat/classes/class_list.h"
 #include "combat/classes/held_classes.h"
 #include "shell/helpers/queries.h"
+#include "shell/store/stats.h"
 
 namespace hollowmere::bot {
 namespace {
@@ -86,6 +87,10 @@ bool isFightUnclaimed() {
 bool growsItsClass(std::string_view skill) {
   const std::string owner = getAbilityClass(skill);
   return !owner.empty() && getClassLevel(owner) < kMaxClassLevel;
+}
+
+bool canClaimWith(const SkillInfo& skill) {
+  return growsItsClass(skill.id) && getStat("c_stamina") >= skill.stamina;
 }
 
 }  // namespace hollowmere::bot

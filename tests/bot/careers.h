@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/skills/skill_list.h"
 #include "support/game_host.h"
 
 namespace hollowmere::bot {
@@ -39,5 +40,7 @@ bool opensNewClass(std::string_view skill);
 bool isFightUnclaimed();
 // The skill's class is still below its last level, so that using it claims experience.
 bool growsItsClass(std::string_view skill);
+// Using the skill now would claim the fight for its class.
+bool canClaimWith(const SkillInfo& skill);
 
 }  // namespace hollowmere::bot

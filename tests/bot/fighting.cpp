@@ -131,9 +131,7 @@ bool claimFight(const Turn& turn, const Attack& attack) {
   if (attack.skill && attack.item == kNoItem && growsItsClass(attack.skill->id)) return false;
   for (const SkillInfo* skill : turn.skills) {
     const bool helps = expectedRelief(*skill) > 0 || isBoost(*skill);
-    if (helps && growsItsClass(skill->id) && getStat("c_stamina") >= skill->stamina) {
-      return turn.castOnSelf(*skill);
-    }
+    if (helps && canClaimWith(*skill)) return turn.castOnSelf(*skill);
   }
   return false;
 }
