@@ -2,17 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "combat/fight/clock.h"
+#include "combat/fight/combatants.h"
+#include "combat/fight/mob_turns.h"
 #include "explore/explore_fixture.h"
+#include "explore/fog.h"
 #include "explore/view/autotiles.h"
 #include "explore/view/map_images.h"
 #include "explore/view/tiles.h"
+#include "explore/wandering.h"
 #include "screen/play/toggles.h"
 #include "shell/helpers/widgets.h"
+#include "shell/store/level_cache.h"
+#include "shell/store/map_rows.h"
+#include "support/map_picture.h"
 #include "world/chests.h"
 #include "world/grid.h"
+#include "world/placed_mobs.h"
 
 namespace hollowmere {
 namespace {
@@ -52,6 +62,14 @@ class MapViewTest : public ExploreTest {
       frames.push_back(fmt::format("{}x{} at {},{}", width, height, offset.x, offset.y));
     }
     return frames;
+  }
+
+  bool showsMonsterAt(CombatantId mob, Pos cell) const {
+    const Point corner = getDrawXY(cell);
+    return std::ranges::any_of(images(), [&](const Shown& image) {
+      return image.name == combatant(mob).file && image.box.x == corner.x &&
+             image.box.y == corner.y;
+    });
   }
 
   bool showsAnythingAt(Pos cell) const {
@@ -213,6 +231,57 @@ TEST_F(MapViewTest, WalkingAndRedrawingAddNothingToTheDisplay) {
   for (int i = 0; i < 20; ++i) walkAbout();
   EXPECT_EQ(displayObjectCount(), objects);
   EXPECT_EQ(game.map_view.DungeonGraphics.size(), waiting);
+}
+
+// The player comes down the stairs between two walls. Until he takes a step or rests, he has seen
+// only the cells straight beside him: the one past the walls' corner is still in the fog.
+TEST_F(MapViewTest, AMonsterBesideThePlayerShowsOnACellThatHeHasNotSeenYet) {
+  const Pos corner = kArenaCentre + Pos{-1, -1};
+  const Pos farther = kArenaCentre + Pos{-2, -2};
+  const struct {
+    std::string_view road;
+    Pos start;
+    std::function<void(CombatantId)> bringBeside;
+  } roads[] = {
+      {"the level's load", corner, [](CombatantId) {}},
+      {"a wandering step", farther,
+       [this](CombatantId) {
+         scriptRolls({1, 1, 1});
+         run(getMobMovement);
+       }},
+      {"its turn in a fight", farther,
+       [this](CombatantId mob) {
+         run([mob] {
+           inCombatCheck(mob);
+           getMobAttack(mob);
+         });
+       }},
+  };
+  startInArena();
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    const CombatantId mob = placeMob("t_walker", road.start);
+    run([] {
+      fillGrid(Cell::parse("X-1-0"), /*seen=*/false);
+      paintMap(near(-2, -2), {"..~", "..#", "~#<"});
+      SaveDungeonLevel();
+      SaveFogLevel();
+    });
+    killAndRelaunch();
+    ASSERT_TRUE(mapFog(corner));
+    if (road.start == farther) {
+      EXPECT_FALSE(showsMonsterAt(mob, farther)) << "two cells off, the fog still hides it";
+    }
+
+    road.bringBeside(mob);
+    ASSERT_EQ(combatant(mob).pos, corner);
+    EXPECT_TRUE(showsMonsterAt(mob, corner));
+    EXPECT_TRUE(mapFog(corner));
+    run([mob] {
+      if (game.combat > 0) endCombat();
+      deletePlacedMob(mob);
+    });
+  }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ inline constexpr std::string_view kMissingMapImage = "graphics/items/unidentifie
 // showSeenImages finds the cell seen.
 Node drawMapObject(Node group, std::string_view path, Pos cell, ImageFrame frame = {});
 // Draws into the monster layer, which must be at its origin. On an unseen cell the image stays
-// transparent.
+// transparent, unless the cell is beside the player.
 Node drawMapSprite(std::string_view path, Pos cell, ImageFrame frame);
 
 // Where an image that covers the cell goes within the map layer.
