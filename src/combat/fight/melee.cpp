@@ -14,6 +14,7 @@
 #include "combat/fight/vitals.h"
 #include "combat/magic/buff_store.h"
 #include "combat/magic/casting.h"
+#include "combat/magic/pets.h"
 #include "combat/skills/known_skills.h"
 #include "combat/skills/skill_list.h"
 #include "screen/layers.h"
@@ -95,7 +96,7 @@ void meleeCombat(CombatantId target, Direction direction, std::string_view chose
   if (!skill.empty()) check_skill_new_class(skill);
   game.modal = true;
   game.combat_mob_id = target;
-  if (target > 0) game.pc_last_target = target;
+  if (target > 0 && !isPet(target)) game.pc_last_target = target;
   game.combat_message = 0;
   game.pc_just_moved = false;
 

@@ -95,6 +95,12 @@ void removeBuffsOf(CombatantId holder) {
   db().exec("DELETE FROM combat_buffs WHERE id=?", holder);
 }
 
+void removeHarmsOf(CombatantId holder) {
+  for (const Buff& buff : buffsOf(holder)) {
+    if (isHarm(buff.skill)) removeBuff(buff.skill, holder);
+  }
+}
+
 void clearLevelBuffs() {
   for (const Buff& buff : buffsOf(kPlayer)) {
     if (hasEffect("LEVELBUFF", buff.skill)) removeBuff(buff.skill);
@@ -164,6 +170,13 @@ bool isBuff(std::string_view skill) {
 
 bool isDebuff(std::string_view skill) {
   return hasEffect("ON_DEBUFF", skill) && !hasEffect("DOT", skill);
+}
+
+bool isHarm(std::string_view skill) {
+  // Each of the first four writes the striking skill as a row of its target.
+  constexpr std::string_view kHarms[] = {"ONHIT_DEBUFF", "ROOT", "DAZE", "ROLLING_DEBUFF", "DOT"};
+  return std::ranges::any_of(kHarms,
+                             [skill](std::string_view harm) { return hasEffect(harm, skill); });
 }
 
 }  // namespace hollowmere

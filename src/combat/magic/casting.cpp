@@ -15,6 +15,7 @@
 #include "combat/magic/attack_spells.h"
 #include "combat/magic/buff_effects.h"
 #include "combat/magic/buff_store.h"
+#include "combat/magic/pets.h"
 #include "combat/magic/spell_animations.h"
 #include "combat/skills/known_skills.h"
 #include "combat/skills/skill_list.h"
@@ -47,7 +48,7 @@ void takePlayersTurn(CombatantId target, std::string_view skill, bool fromTimer)
   check_skill_new_class(skill);
   if (target > kPlayer) {
     game.combat_mob_id = target;
-    game.pc_last_target = target;
+    if (!isPet(target)) game.pc_last_target = target;
   }
   game.last_defensive_move.clear();
 }

@@ -124,6 +124,13 @@ Pet zombieOf(const MonsterInfo& monster) {
   return {.power = kZombiePower, .icon = iconOf(monster), .name = "zombie " + monster.name};
 }
 
+// The player's blows, his Action Mode and the target panel follow his target, and none of them may
+// find his pet there.
+void stopTargeting(CombatantId mob) {
+  if (game.pc_last_target == mob) game.pc_last_target = 0;
+  if (game.combat_mob_id == mob) game.combat_mob_id = 0;
+}
+
 // Slim until the target is below half its health, and less its resistance.
 int charmChance(CombatantId target) {
   const int health = healthPercent(target);
@@ -187,7 +194,9 @@ void raiseZombie(CombatantId caster, std::string_view skill) {
 }
 
 void summonWolf_b() {
+  const CombatantId former = petId();
   makePet("petwolf12", wolf(std::clamp(getPCLevel() * 10, 25, 100)));
+  if (former != kNobody && !isPet(former)) removeHarmsOf(former);
 }
 
 void castCharm(CombatantId caster, CombatantId target, std::string_view skill) {
@@ -201,13 +210,17 @@ void castCharm(CombatantId caster, CombatantId target, std::string_view skill) {
     return;
   }
 
-  const bool hadPet = hasPet();
+  const CombatantId former = petId();
   const MonsterInfo& monster = monsterOf(target);
   setPetStats(target,
               {.power = kCharmedPower, .icon = iconOf(monster), .name = "charmed " + monster.name});
+  // What their foes laid on the two who change sides ends with the old enmity.
+  removeHarmsOf(target);
+  if (former != kNobody) removeHarmsOf(former);
+  stopTargeting(target);
   combatant(target).graphic_id.setAlpha(0);
   setAdventurerXY(game.adventurer);  // Which brings the new pet to the player's side.
-  if (hadPet) {
+  if (former != kNobody) {
     makeWayForPlayer();
     refreshDungeonMobs();
   }

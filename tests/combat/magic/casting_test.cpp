@@ -268,7 +268,7 @@ TEST_F(AreaSpells, LandAfterTheirOwnTimesAndOnlyThenGiveTheTurnBack) {
   }
 }
 
-TEST_F(AreaSpells, OnlyThePlayersPointBlankSpellSparesThePlayerAndThePet) {
+TEST_F(AreaSpells, OnlyThePlayersPointBlankSpellSparesHimButNoAreaOfHisStrikesHisPet) {
   spell("ball", "AUTOHIT,AOE-1");
   spell("nova", "AUTOHIT,PBAOE-1");
   harmlessKind("petwolf12");
@@ -279,7 +279,8 @@ TEST_F(AreaSpells, OnlyThePlayersPointBlankSpellSparesThePlayerAndThePet) {
 
   queueGTAoE(kPlayer, kArenaCentre + Pos{1, 1}, "ball");
   settle();
-  EXPECT_TRUE(isHurt(kPlayer) && isHurt(petId()));
+  EXPECT_TRUE(isHurt(kPlayer));
+  EXPECT_FALSE(isHurt(petId()));
   EXPECT_EQ(game.combat, 0);
   EXPECT_FALSE(game.modal);
 }
