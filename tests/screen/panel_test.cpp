@@ -33,7 +33,9 @@ TEST(LineBreaking, KeepsWholeWordsUnderTheLimitAndLosesNone) {
   }
 }
 
-TEST_F(PanelTest, LogShowsTheNewestFirstAndCutsWhatOverflowsSixLines) {
+// A message that would need the row below the last is left out whole, and an older one that would
+// fit there is not shown out of its turn.
+TEST_F(PanelTest, LogShowsTheNewestFirstAndOnlyWholeMessages) {
   startInArena();
   const std::string tower = "An old tower hints at danger.  You decide to wait.";
   for (const std::string& text : Texts{"Too old.", tower, "Third.", tower, "Second.", "Newest."}) {
@@ -41,7 +43,11 @@ TEST_F(PanelTest, LogShowsTheNewestFirstAndCutsWhatOverflowsSixLines) {
   }
   const std::string head = "An old tower hints at danger. You";
   EXPECT_EQ(textsIn({0, 360, 10, 70}),
-            (Texts{"Newest.", "Second.", head, "decide to wait.", "Third.", head}));
+            (Texts{"Newest.", "Second.", head, "decide to wait.", "Third."}));
+
+  status("Sixth.");
+  EXPECT_EQ(textsIn({0, 360, 10, 70}),
+            (Texts{"Sixth.", "Newest.", "Second.", head, "decide to wait.", "Third."}));
 }
 
 TEST_F(PanelTest, PadStepsInEveryDirectionAndItsCentreDoesNothing) {

@@ -109,8 +109,11 @@ bool canbeClass(std::string_view name) {
   if (getClassLevel(name) >= kMaxClassLevel) return false;
   if (name == "Priest" && lower(getRace()) == "vampire") return false;
   const ClassInfo& info = classInfo(name);
-  return std::ranges::all_of(explode(info.requirements, ','), meetsRequirement) &&
-         std::ranges::none_of(explode(info.restrictions, ','), hasLevelIn);
+  return std::ranges::all_of(explode(info.requirements, ','), meetsRequirement) && !isBarred(name);
+}
+
+bool isBarred(std::string_view name) {
+  return std::ranges::any_of(explode(classInfo(name).restrictions, ','), hasLevelIn);
 }
 
 bool addHeldClass(std::string_view name) {
@@ -131,6 +134,10 @@ void bankClassXP(std::string_view name, std::int64_t amount) {
 
 void dropUnusedClasses() {
   db().exec("DELETE FROM qv2_classes WHERE xp=0");
+}
+
+void dropHeldClass(std::string_view name) {
+  db().exec("DELETE FROM qv2_classes WHERE class=?", name);
 }
 
 }  // namespace hollowmere

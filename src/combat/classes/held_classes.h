@@ -38,6 +38,9 @@ int getAbilityLevel(CombatantId id, std::string_view skill);
 
 // Whether the character meets the class's requirements and restrictions.
 bool canbeClass(std::string_view name);
+// Whether a class that its restrictions name is above level 0. Levels never fall, so a class
+// once barred stays barred.
+bool isBarred(std::string_view name);
 
 // Adds the class's row at level 0; false when it has one already.
 bool addHeldClass(std::string_view name);
@@ -46,5 +49,6 @@ void raiseClassLevel(std::string_view name);
 void bankClassXP(std::string_view name, std::int64_t amount);
 // Deletes the rows without experience.
 void dropUnusedClasses();
+void dropHeldClass(std::string_view name);
 
 }  // namespace hollowmere

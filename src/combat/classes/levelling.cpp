@@ -94,6 +94,16 @@ void expireOffers() {
   }
 }
 
+// A class that has just risen may bar others for good. Their offers go, skills and row, so that
+// neither the experience that they banked in the same fight nor any later share raises them.
+void withdrawBarredOffers() {
+  for (const HeldClass& held : heldClasses()) {
+    if (held.level > 0 || !isBarred(held.name)) continue;
+    removeClass(held.name);
+    dropHeldClass(held.name);
+  }
+}
+
 void offerClass(std::string_view name) {
   if (!addHeldClass(name)) return;
   for (const SkillId& skill : offeredSkills(name)) addSkill(skill);
@@ -102,6 +112,7 @@ void offerClass(std::string_view name) {
 void class_levelup(std::string_view name) {
   levelupClass(name);
   expireOffers();
+  withdrawBarredOffers();
   if (getClassLevel(name) == kMaxClassLevel) dropUnusedClasses();
   for (const ClassInfo& info : allClasses()) {
     if (canbeClass(info.name)) offerClass(info.name);
@@ -123,9 +134,11 @@ void newLevel() {
 }  // namespace
 
 void checkForNewClassLevels() {
-  // Only rows without experience come and go during the pass, and those cannot rise.
+  // New offers come during the pass without experience, and so cannot rise. A barred offer, which
+  // an earlier rise of the pass may have withdrawn or an older save may still hold, never rises.
   for (const HeldClass& held : heldClasses()) {
-    if (held.level < kMaxClassLevel && held.xp >= xpNeededForClassLevel(held.level)) {
+    const bool mayRise = held.level > 0 || !isBarred(held.name);
+    if (mayRise && held.level < kMaxClassLevel && held.xp >= xpNeededForClassLevel(held.level)) {
       class_levelup(held.name);
     }
   }

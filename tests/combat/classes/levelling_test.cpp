@@ -3,7 +3,10 @@
 #include "combat/classes/class_points.h"
 #include "combat/classes/experience.h"
 #include "combat/classes/held_classes.h"
+#include "combat/fight/combatants.h"
+#include "combat/fight/melee.h"
 #include "combat/magic/buff_store.h"
+#include "combat/magic/casting.h"
 #include "combat/skills/known_skills.h"
 #include "shell/store/derived_stats.h"
 #include "shell/store/stats.h"
@@ -244,6 +247,64 @@ TEST_F(Classes, AnOldCharacterSpendsItsLevelOnASkillItDoesNotOwn) {
   EXPECT_EQ(statusLog().back(), "You are not quite ready for bash");
   EXPECT_EQ(getClassLevel("Warrior"), 1);
   EXPECT_EQ(getStat("newlevel"), 0);
+}
+
+// The shipped Priest and Dark Priest bar each other, and are offered together when the Cleric
+// reaches level 3.
+class ExclusiveClasses : public GameTest {
+ protected:
+  void SetUp() override {
+    startNewGame();
+    setStat("base_hp", 100'000);
+    setStat("c_hp", getHP());
+    setStat("level", 2);
+    db().exec("UPDATE qv2_classes SET level=2, xp=? WHERE class='Cleric'",
+              xpNeededForClassLevel(2));
+    checkForNewClassLevels();
+  }
+
+  static int priestLevels() { return getClassLevel("Priest") + getClassLevel("Dark Priest"); }
+};
+
+TEST_F(ExclusiveClasses, AFightWithBothPriestsSkillsRaisesOnlyOne) {
+  ASSERT_EQ(getClassLevel("Cleric"), 3);
+  ASSERT_TRUE(hasSkill("searinglight") && hasSkill("affliction"));
+
+  enterArena();
+  const CombatantId giant = placeMob("giant_storm", kArenaCentre + Pos{1, 0});
+  inCombatCheck(giant);
+  for (const char* spell : {"searinglight", "affliction"}) {
+    setStat("c_stamina", getStamina());
+    run([&] { magicCombat(kPlayer, giant, spell); });
+    ASSERT_TRUE(settle());
+  }
+  setMobHealth(giant, 1);
+  for (int round = 0; round < 100 && isAlive(giant); ++round) {
+    run([&] { meleeCombat(giant, Direction::Right); });
+    ASSERT_TRUE(settle());
+  }
+  ASSERT_FALSE(isAlive(giant));
+
+  EXPECT_EQ(priestLevels(), 1);
+  EXPECT_NE(hasSkill("searinglight"), hasSkill("affliction")) << "the other offer is withdrawn";
+  gainXP(5000);
+  EXPECT_EQ(priestLevels(), 2) << "a later award raises only the class taken up";
+}
+
+// A save in which the Priest rose beside the Dark Priest's offer keeps that offer from rising, and
+// withdraws it at the next rise.
+TEST_F(ExclusiveClasses, AnOfferThatAnOlderSaveHoldsBarredNeverRises) {
+  db().exec("UPDATE qv2_classes SET level=1 WHERE class='Priest'");
+  db().exec("UPDATE qv2_classes SET xp=? WHERE class='Dark Priest'", xpNeededForClassLevel(0));
+  checkForNewClassLevels();
+  EXPECT_EQ(getClassLevel("Dark Priest"), 0);
+  EXPECT_TRUE(hasSkill("affliction"));
+
+  db().exec("UPDATE qv2_classes SET xp=? WHERE class='Cleric'", xpNeededForClassLevel(3));
+  checkForNewClassLevels();
+  EXPECT_EQ(getClassLevel("Cleric"), 4);
+  EXPECT_EQ(getClassLevel("Dark Priest"), 0);
+  EXPECT_FALSE(hasSkill("affliction"));
 }
 
 }  // namespace
