@@ -180,7 +180,7 @@ void castSetTrap(const Cast& cast) {
 // What an effect does beyond its target's own numbers that the side casting it must weigh.
 enum class Aftermath {
   None,
-  CallsFoe,     // A monster hostile to the player comes onto the level, whoever cast it.
+  CallsFoe,     // A monster hostile to the player may come onto the level, whoever cast it.
   MovesTarget,  // The one it is cast on ends up elsewhere.
 };
 
