@@ -32,15 +32,10 @@ constexpr int kCounterStrikeDelay = 100;
 constexpr int kNoticeRadius = 4;
 constexpr int kNoticeRadiusInStealth = 3;
 
-// The pet may go back to its master's side.
-bool isOpenTo(CombatantId id, Pos cell) {
-  return canMobMove(cell) || (isPet(id) && cell == game.adventurer);
-}
-
 bool stepOutOfWall(CombatantId id, Pos from) {
   std::vector<Pos> ways;
   for (const Pos diagonal : kDiagonals) {
-    if (isOpenTo(id, from + diagonal)) ways.push_back(from + diagonal);
+    if (canMobMove(from + diagonal)) ways.push_back(from + diagonal);
   }
   return !ways.empty() && moveMob(id, pickOne(ways));
 }
@@ -49,10 +44,11 @@ int rollSign() {
   return oneIn(2) ? 1 : -1;
 }
 
-// True when the monster took a step.
+// True when the monster took a step. The pet keeps to its master's cell, where it is drawn and
+// where every blow at him may find it; only his own steps move it.
 bool wander(CombatantId id) {
   const CombatRecord* mob = findCombatant(id);
-  if (mob == nullptr || mobHasEffect(id, "NOMOVE")) return false;
+  if (mob == nullptr || isPet(id) || mobHasEffect(id, "NOMOVE")) return false;
   if (blockXY(mob->pos) == Block::Solid) return stepOutOfWall(id, mob->pos);
   if (!oneIn(4) || mob->speed <= 0) return false;
   const Pos diagonal{rollSign(), rollSign()};
@@ -132,7 +128,7 @@ bool canMobMove(Pos cell) {
 
 bool moveMob(CombatantId id, Pos cell) {
   CombatRecord* mob = findCombatant(id);
-  if (mob == nullptr || !isOpenTo(id, cell)) return false;
+  if (mob == nullptr || !canMobMove(cell)) return false;
   mob->pos = cell;
   if (getDistance(cell) < 2 && !isPet(id) && hasBuffEffect("GUARD")) {
     animatePCMeleeAttack(getButtonFromID(id));

@@ -6,7 +6,7 @@
 
 namespace hollowmere {
 
-// One round of wandering for every monster of the level.
+// One round of wandering for every monster of the level but the pet.
 void getMobMovement();
 
 // Lets the monsters nearby notice the player; true when any joined the combat. `modifier` is added
@@ -21,9 +21,8 @@ void makeWayForPlayer();
 // A monster on the player's cell would hide under the figure, out of reach of a tap, so that cell
 // is taken.
 bool canMobMove(Pos cell);
-// False when the cell is not open, though the pet may always go back to the player's cell. The step
-// can draw a guarding player's counter strike and spring the player's trap, so the monster may be
-// dead afterwards.
+// False when the cell is not open. The step can draw a guarding player's counter strike and spring
+// the player's trap, so the monster may be dead afterwards.
 bool moveMob(CombatantId id, Pos cell);
 
 }  // namespace hollowmere

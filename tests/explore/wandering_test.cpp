@@ -1,6 +1,7 @@
 #include "explore/wandering.h"
 
 #include "combat/fight/clock.h"
+#include "combat/fight/combatants.h"
 #include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
 #include "explore/explore_fixture.h"
@@ -33,6 +34,15 @@ class WanderingTest : public ExploreTest {
     deletePlacedMob(mob);
     return roll;
   }
+
+  // As a charm leaves it, though its row has not yet followed it to the player's cell.
+  static void makePet(CombatantId mob) {
+    setStat("pet_id", mob);
+    setStat("pet_power", 75);
+    setStatString("pet_icon", monsterOf(mob).file + ".png");
+    setStatString("pet_name", "charmed imp");
+    setAdventurerXY(game.adventurer);
+  }
 };
 
 TEST_F(WanderingTest, AMonsterStepsDiagonallyOneRoundInFour) {
@@ -57,7 +67,7 @@ TEST_F(WanderingTest, AStillMonsterMovesOnlyToLeaveAWallAndARootedOneNever) {
   EXPECT_EQ(combatant(rooted).pos, (Pos{5, 5}));
 }
 
-TEST_F(WanderingTest, OnlyThePetStepsOntoThePlayersCell) {
+TEST_F(WanderingTest, NoMonsterStepsOntoThePlayersCell) {
   const CombatantId walker = placeMob("t_walker", near(-1, -1));
   // Its only way out of the wall is the player's cell.
   const CombatantId stuck = placeMob("t_post", near(1, 1));
@@ -66,11 +76,16 @@ TEST_F(WanderingTest, OnlyThePetStepsOntoThePlayersCell) {
   getMobMovement();
   EXPECT_EQ(combatant(walker).pos, near(-1, -1));
   EXPECT_EQ(combatant(stuck).pos, near(1, 1));
+}
 
-  setStat("pet_id", walker);
-  scriptRolls({1, 1, 1});
-  getMobMovement();
-  EXPECT_EQ(combatant(walker).pos, game.adventurer);
+// The pet is drawn on its master's cell, and every blow at him may find it there.
+TEST_F(WanderingTest, ThePetKeepsToThePlayersCellThroughRests) {
+  const CombatantId imp = placeMob("imp", near(0, -3));
+  makePet(imp);
+  for (int round = 0; round < 40; ++round) rest();
+  settle();
+  ASSERT_EQ(game.combat, 0);
+  EXPECT_EQ(combatant(imp).pos, game.adventurer);
 }
 
 TEST_F(WanderingTest, AMonsterThatARelaunchFindsOnThePlayersCellStepsAside) {
@@ -82,6 +97,14 @@ TEST_F(WanderingTest, AMonsterThatARelaunchFindsOnThePlayersCellStepsAside) {
   EXPECT_NE(combatant(mob).pos, game.adventurer);
   EXPECT_LE(getDistance(combatant(mob).pos), 2);
   EXPECT_EQ(findPlacedMob(mob)->at, combatant(mob).pos);
+}
+
+TEST_F(WanderingTest, ARelaunchBringsBackAPetWhoseRowStandsApart) {
+  const CombatantId imp = placeMob("imp", near(3, 0));
+  run([&] { makePet(imp); });
+  killAndRelaunch();
+  EXPECT_EQ(combatant(imp).pos, game.adventurer);
+  EXPECT_EQ(findPlacedMob(imp)->at, game.adventurer);
 }
 
 TEST_F(WanderingTest, NoticingDependsOnDistanceSpeedAndSight) {

@@ -68,6 +68,13 @@ void checkNoMonsterUnderThePlayer() {
   }
 }
 
+// Outside a fight nothing moves the pet off the cell on which it is drawn.
+void checkPetOnThePlayersCell() {
+  if (!hasPet() || game.combat > 0) return;
+  const CombatRecord* pet = findCombatant(petId());
+  require(pet != nullptr && pet->pos == game.adventurer, "the pet stands apart from the player");
+}
+
 // Fog never returns.
 bool keepsWhatWasSeen(const Testimony& testimony) {
   return countRows("area_info") != testimony.builds ||
@@ -114,6 +121,7 @@ void checkSave() {
   if (!isVisiting()) return;
   checkSaveMatchesPlay();
   checkNoMonsterUnderThePlayer();
+  checkPetOnThePlayersCell();
 }
 
 std::optional<Testimony> testify() {

@@ -5,7 +5,9 @@
 
 #include "combat/fight/combatants.h"
 #include "combat/fight/roster.h"
+#include "combat/magic/buff_effects.h"
 #include "combat/magic/buff_store.h"
+#include "combat/magic/pets.h"
 #include "combat/skills/skill_list.h"
 #include "explore/sight.h"
 #include "shell/helpers/numbers.h"
@@ -17,13 +19,19 @@ namespace {
 
 using Choice = std::optional<MonsterSkill>;
 
+// The pet casts its buffs on itself at its master's side: it calls up no foe of his, and it does
+// not take itself away from him.
+bool suits(CombatantId mob, std::string_view skill) {
+  return !isPet(mob) || !(callsUpFoe(skill) || movesItsTarget(skill));
+}
+
 // The mob's abilities of one type that it can pay for and that reach `range`, in stored order.
 std::vector<MonsterSkill> candidates(CombatantId mob, std::string_view type, int range = 0) {
   std::vector<MonsterSkill> found;
   for (const MonsterSkill& ability : monsterOf(mob).skills) {
     const SkillInfo& skill = skillInfo(ability.skill);
     if (ability.type == type && !skill.id.empty() && skill.stamina <= combatant(mob).c_stamina &&
-        skill.range >= range) {
+        skill.range >= range && suits(mob, skill.id)) {
       found.push_back(ability);
     }
   }
@@ -35,7 +43,10 @@ Choice takeFollowUp(CombatantId mob, int distance) {
   if (!row || row->combo.empty()) return std::nullopt;
   const SkillInfo& skill = skillInfo(row->combo);
   // A follow-up waits until the target is at least its range away.
-  if (skill.stamina > combatant(mob).c_stamina || skill.range > distance) return std::nullopt;
+  if (skill.stamina > combatant(mob).c_stamina || skill.range > distance ||
+      !suits(mob, row->combo)) {
+    return std::nullopt;
+  }
   setCombo(mob, "");
   return MonsterSkill{.skill = row->combo};
 }

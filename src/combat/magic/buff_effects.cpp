@@ -1,5 +1,8 @@
 #include "combat/magic/buff_effects.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "combat/classes/held_classes.h"
 #include "combat/fight/clock.h"
 #include "combat/fight/roster.h"
@@ -174,9 +177,17 @@ void castSetTrap(const Cast& cast) {
   redrawSpot(game.adventurer);
 }
 
+// What an effect does beyond its target's own numbers that the side casting it must weigh.
+enum class Aftermath {
+  None,
+  CallsFoe,     // A monster hostile to the player may come onto the level, whoever cast it.
+  MovesTarget,  // The one it is cast on ends up elsewhere.
+};
+
 struct BuffEffect {
   std::string_view name;
   void (*apply)(const Cast&);
+  Aftermath aftermath = Aftermath::None;
 };
 
 // The first of these that a skill holds is the only one carried out.
@@ -186,7 +197,7 @@ constexpr BuffEffect kBuffEffects[] = {
     {"HEALPOTION", [](const Cast&) { useHealthPotion(); }},
     {"INFUSION", [](const Cast& cast) { castInfusion(cast.target); }},
     {"ENERGY_POTION", [](const Cast&) { castEnergyHeal(); }},
-    {"ANCIENT_BOOK", [](const Cast&) { castAncientBook(); }},
+    {"ANCIENT_BOOK", [](const Cast&) { castAncientBook(); }, Aftermath::CallsFoe},
     {"MOB_ENERGY_HEAL", [](const Cast& cast) { mobEnergyHeal(cast.target); }},
     {"MEDITATION", [](const Cast&) { castMeditation(); }},
     {"GAIN_ABILITY", p_gainAbility},
@@ -201,23 +212,26 @@ constexpr BuffEffect kBuffEffects[] = {
     {"SUMMON_MINION", [](const Cast& cast) { summonMinion(cast.caster, cast.skill); }},
     {"SUMMON_SPIRIT_WOLF", [](const Cast& cast) { summonSpiritWolf(cast.caster, cast.skill); }},
     {"SUMMON_WOLF", [](const Cast& cast) { summonWolf(cast.caster, cast.skill); }},
-    {"SUMMON_MUMMY", [](const Cast&) { summonMummy(); }},
-    {"SUMMON_SKELETON_LORD", [](const Cast&) { summonSkeletonLord(); }},
-    {"SUMMON_GREATER_DEMON", [](const Cast&) { summonGreaterDemon(); }},
-    {"SHRIEK", [](const Cast&) { summonShriekerMob(); }},
-    {"SUMMON_PORTAL12", [](const Cast& cast) { summonPortal(12, cast.caster); }},
-    {"SUMMON_PORTAL18", [](const Cast& cast) { summonPortal(18, cast.caster); }},
-    {"SUMMON_ZOMBIES", [](const Cast& cast) { summonZombies(cast.caster); }},
-    {"SUMMON_RANDOM_MOB", [](const Cast&) { summonRandomMob(); }},
+    {"SUMMON_MUMMY", [](const Cast&) { summonMummy(); }, Aftermath::CallsFoe},
+    {"SUMMON_SKELETON_LORD", [](const Cast&) { summonSkeletonLord(); }, Aftermath::CallsFoe},
+    {"SUMMON_GREATER_DEMON", [](const Cast&) { summonGreaterDemon(); }, Aftermath::CallsFoe},
+    {"SHRIEK", [](const Cast&) { summonShriekerMob(); }, Aftermath::CallsFoe},
+    {"SUMMON_PORTAL12", [](const Cast& cast) { summonPortal(12, cast.caster); },
+     Aftermath::CallsFoe},
+    {"SUMMON_PORTAL18", [](const Cast& cast) { summonPortal(18, cast.caster); },
+     Aftermath::CallsFoe},
+    {"SUMMON_ZOMBIES", [](const Cast& cast) { summonZombies(cast.caster); }, Aftermath::CallsFoe},
+    {"SUMMON_RANDOM_MOB", [](const Cast&) { summonRandomMob(); }, Aftermath::CallsFoe},
     {"SUMMON_TREASURE", [](const Cast&) { castSummonChest(); }},
-    {"SUMMON_MONSTER", [](const Cast&) { summonMobScroll(); }},
-    {"TELEPORT", [](const Cast& cast) { castTeleport(cast.target); }},
-    {"BLINK", [](const Cast& cast) { castTeleport(cast.target, /*blink=*/true); }},
+    {"SUMMON_MONSTER", [](const Cast&) { summonMobScroll(); }, Aftermath::CallsFoe},
+    {"TELEPORT", [](const Cast& cast) { castTeleport(cast.target); }, Aftermath::MovesTarget},
+    {"BLINK", [](const Cast& cast) { castTeleport(cast.target, /*blink=*/true); },
+     Aftermath::MovesTarget},
     {"FEIGN", castFeign},
     {"MAGICMAP", [](const Cast&) { revealMap(MapReveal::Surroundings); }},
     {"DETECTMOBS", [](const Cast&) { revealMap(MapReveal::Monsters); }},
     {"SET_TRAP", castSetTrap},
-    {"PORTAL", [](const Cast& cast) { castTeleport(cast.target); }},
+    {"PORTAL", [](const Cast& cast) { castTeleport(cast.target); }, Aftermath::MovesTarget},
     {"COUNTER", castCounter},
     {"MIRROR_IMAGE", castMirrorImage},
     {"STEALTH", switchStealth},
@@ -227,10 +241,19 @@ constexpr BuffEffect kBuffEffects[] = {
     {"IDENTIFY", [](const Cast&) { identifyBag(); }},
 };
 
+const BuffEffect* carriedOutEffect(std::string_view skill) {
+  const auto* found = std::ranges::find_if(
+      kBuffEffects, [skill](const BuffEffect& effect) { return hasEffect(effect.name, skill); });
+  return found == std::end(kBuffEffects) ? nullptr : found;
+}
+
+Aftermath aftermathOf(std::string_view skill) {
+  const BuffEffect* effect = isBuff(skill) ? carriedOutEffect(skill) : nullptr;
+  return effect == nullptr ? Aftermath::None : effect->aftermath;
+}
+
 void applyEffect(const Cast& cast) {
-  for (const BuffEffect& effect : kBuffEffects) {
-    if (hasEffect(effect.name, cast.skill)) return effect.apply(cast);
-  }
+  if (const BuffEffect* effect = carriedOutEffect(cast.skill)) return effect->apply(cast);
   writeRow(cast);
 }
 
@@ -245,6 +268,14 @@ void castBuff(CombatantId caster, CombatantId target, std::string_view skill) {
     const bool subtle = spell.skill_type == "magic" || spell.skill_type == "song";
     CheckNearbyMobs(subtle ? kSubtleHidingBonus : kHidingBonus);
   }
+}
+
+bool callsUpFoe(std::string_view skill) {
+  return aftermathOf(skill) == Aftermath::CallsFoe;
+}
+
+bool movesItsTarget(std::string_view skill) {
+  return aftermathOf(skill) == Aftermath::MovesTarget;
 }
 
 void revealMap(MapReveal kind) {

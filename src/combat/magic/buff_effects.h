@@ -10,6 +10,11 @@ namespace hollowmere {
 
 void castBuff(CombatantId caster, CombatantId target, std::string_view skill);
 
+// A buff whose effect brings a monster hostile to the player onto the level, whoever casts it.
+bool callsUpFoe(std::string_view skill);
+// A buff whose effect moves the one it is cast on to another cell or another area.
+bool movesItsTarget(std::string_view skill);
+
 enum class MapReveal { Surroundings = 1, Monsters = 2 };
 
 // Lifts the fog within ten cells of the player: everywhere, or where monsters stand.

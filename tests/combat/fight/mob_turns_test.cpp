@@ -2,10 +2,15 @@
 
 #include "combat/fight/clock.h"
 #include "combat/fight/combatants.h"
+#include "combat/fight/death.h"
 #include "combat/fight/mob_abilities.h"
 #include "combat/fight/roster.h"
+#include "combat/magic/buff_effects.h"
 #include "combat/magic/buff_store.h"
+#include "combat/magic/pets.h"
+#include "combat/skills/known_skills.h"
 #include "support/fight_test.h"
+#include "world/placed_mobs.h"
 
 namespace hollowmere {
 namespace {
@@ -25,6 +30,25 @@ class MobTurnsTest : public FightTest {
   static SkillId choice(CombatantId mob, std::initializer_list<int> rolls) {
     nextRolls(rolls);
     return checkMobAbility(mob, getDistanceToMob(mob));
+  }
+
+  // As a charm cast on it leaves it, whole again. The weaker the monster, the likelier a charm.
+  static void charm(CombatantId mob) {
+    addSkill("charm");
+    setMobHealth(mob, 0);
+    nextRolls({1});
+    castCharm(kPlayer, mob, "charm");
+    ASSERT_TRUE(isPet(mob));
+    setMobHealth(mob, combatant(mob).hp);
+  }
+
+  // The abilities that the mob chooses in a good many turns against `target`.
+  static std::vector<SkillId> choices(CombatantId mob, CombatantId target) {
+    std::vector<SkillId> chosen;
+    for (int turn = 0; turn < 300; ++turn) {
+      chosen.push_back(checkMobAbility(mob, distanceBetween(mob, target), target));
+    }
+    return chosen;
   }
 
   // The player is due next, so nothing follows.
@@ -142,6 +166,61 @@ TEST_F(MobTurnsTest, ThePetDrawsMostBlowsAndBitesTheNearestMonster) {
   EXPECT_EQ(health(pet), kFullHealth - 10);
   playTurn(near, {kNoHealing, 91, 10});
   EXPECT_EQ(health(kPlayer), kFullHealth - 10);
+}
+
+// Each of these kinds calls up a monster, or takes itself a few steps off, now and then. As the
+// pet it still uses its other abilities that reach a foe beside it.
+TEST_F(MobTurnsTest, ACharmedMonsterNeitherCallsUpFoesNorLeavesItsMastersSide) {
+  const struct {
+    std::string_view kind;
+    bool (*unfit)(std::string_view);
+    std::string_view other;
+  } kinds[] = {
+      {"wizard_gravecaller", callsUpFoe, "m_drain_life"},
+      {"mummy_pharaoh", callsUpFoe, "m_rot"},
+      {"lich", callsUpFoe, "m_chill_touch"},
+      {"wizard_archmage", callsUpFoe, "m_dart"},
+      {"demon_lord", callsUpFoe, "m_heavy_blow"},
+      {"mushroom_shrieker", callsUpFoe, ""},
+      {"portal12", callsUpFoe, ""},
+      {"imp", movesItsTarget, ""},
+      {"spider_phase", movesItsTarget, "m_venom"},
+      {"wizard_illusionist", movesItsTarget, "m_gaze"},
+      {"hollow_jester", movesItsTarget, "m_backstab"},
+      {"djinn_tempest", movesItsTarget, "m_shock"},
+  };
+  const CombatantId enemy = foe("", kArenaCentre + Pos{0, 1});
+  for (const auto& row : kinds) {
+    const CombatantId mob = placeMob(row.kind, kBeside);
+    inCombatCheck(mob);
+    const std::vector<SkillId> asMonster = choices(mob, kPlayer);
+    const auto unfit = std::ranges::find_if(asMonster, row.unfit);
+    ASSERT_NE(unfit, asMonster.end()) << row.kind;
+
+    // What the monster chose does what the rule fears: one monster more, or the caster elsewhere.
+    const std::size_t monsters = game.lvl_mobs_index.size();
+    game.qv2_has_summoned = false;
+    nextRolls({1});
+    castBuff(mob, mob, *unfit);
+    EXPECT_TRUE(game.lvl_mobs_index.size() > monsters || combatant(mob).pos != kBeside) << row.kind;
+    setMobPosition(mob, kBeside);
+
+    charm(mob);
+    const std::vector<SkillId> asPet = choices(mob, enemy);
+    EXPECT_TRUE(std::ranges::none_of(asPet, row.unfit)) << row.kind;
+    EXPECT_TRUE(row.other.empty() || std::ranges::find(asPet, row.other) != asPet.end())
+        << row.kind;
+    petDeath(mob);
+  }
+}
+
+TEST_F(MobTurnsTest, APetLeavesAFollowUpThatWouldCallAFoeUnused) {
+  const CombatantId mob = foe("stamina = 50");
+  const SkillId shriek = skill("BUFF-0,SHRIEK");
+  const SkillId strike = ability(mob, "", 100, "", shriek);
+  ASSERT_EQ(choice(mob, {kNoHealing, 1}), strike);
+  charm(mob);
+  EXPECT_EQ(choice(mob, {kNoHealing, 1}), strike);
 }
 
 TEST_F(MobTurnsTest, ACastersSpriteEndsAtTheSizeItBeganWith) {
