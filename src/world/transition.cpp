@@ -91,9 +91,6 @@ void createRandomLevel(AreaId depth, LevelMode mode) {
 }
 
 void qv2_createNewDungeonLevel(int mod, bool trap) {
-  // A chute ends the visit in the very step that uncovered cells, and until the next level is made
-  // the save still holds this one, so the commit must not lose that step's fog.
-  saveChangedFog();
   endVisit();
   setStat("portal_x", 0);
   setStat("portal_y", 0);
