@@ -50,7 +50,9 @@ Pos arrivalCell(int mod, LevelMode mode) {
   return mod == -1 ? getStairsLoc() : getDngStartLoc();
 }
 
-// Stairs down can land on a monster's spot, and a pack can spread onto stairs.
+// Stairs down can land on a monster's spot, and a pack can spread onto stairs. This works on the
+// rows before the new level is first saved, and sends such a monster where a fall could land; the
+// load's `makeWayForPlayer`, which would put it beside the player, then finds the cell free.
 void makeWayAt(AreaCell arrival) {
   for (const PlacedMob& mob : placedMobsIn(arrival.level)) {
     if (mob.at == arrival.at) movePlacedMob(mob.id, arrival.level, getTrapChuteStart());
