@@ -111,6 +111,13 @@ std::vector<ItemEffect> wornEffects() {
   return all;
 }
 
+// An item carries at most one effect of a name.
+std::vector<ItemEffect> wornEffectsNamed(std::string_view name) {
+  std::vector<ItemEffect> named = wornEffects();
+  std::erase_if(named, [name](const ItemEffect& effect) { return effect.name != name; });
+  return named;
+}
+
 int armorDelay(ArmorClass armor) {
   switch (armor) {
     case ArmorClass::Chain: return 1;
@@ -141,15 +148,15 @@ bool hasRangedWeapon() {
 
 int getMaxItemEffect(std::string_view name) {
   int largest = 0;
-  for (const ItemId item : wornIds()) {
-    largest = std::max(largest, toInt(itemEffectNumber(item, name)));
+  for (const ItemEffect& effect : wornEffectsNamed(name)) {
+    largest = std::max(largest, toInt(effect.value));
   }
   return largest;
 }
 
 int getTotalItemEffect(std::string_view name) {
   int total = 0;
-  for (const ItemId item : wornIds()) total += toInt(itemEffectNumber(item, name));
+  for (const ItemEffect& effect : wornEffectsNamed(name)) total += toInt(effect.value);
   return total;
 }
 
@@ -161,10 +168,8 @@ int wornAmount(std::string_view name) {
   // The stat holds the worn bonuses already; only a passive effect needs a look at the items.
   int amount = getStat(name);
   if (!wearsEffect(name)) return amount;
-  for (const ItemEffect& effect : wornEffects()) {
-    if (effect.type == EffectType::Passive && effect.name == name) {
-      amount += std::max(1, toInt(effect.value));
-    }
+  for (const ItemEffect& effect : wornEffectsNamed(name)) {
+    if (effect.type == EffectType::Passive) amount += std::max(1, toInt(effect.value));
   }
   return amount;
 }

@@ -5,7 +5,6 @@
 #include "explore/view/map_view.h"
 #include "shell/helpers/random.h"
 #include "shell/store/game_state.h"
-#include "shell/store/level_cache.h"
 #include "world/chests.h"
 #include "world/loot.h"
 #include "world/placed_mobs.h"
@@ -163,11 +162,8 @@ void getSpecialSquare(Pos at) {
 }
 
 CombatantId summonTrapMob(std::string_view monsterId, Pos at, bool enter) {
-  const CombatantId id = spawnMob(monsterId, at);
-  if (enter && id != 0) {
-    addToDngLevelMobs(id);
-    refreshDungeonMobs();
-  }
+  const CombatantId id = enter ? spawnMobInPlay(monsterId, at) : spawnMob(monsterId, at);
+  if (enter && id != 0) refreshDungeonMobs();
   return id;
 }
 

@@ -47,6 +47,14 @@ CombatantId spawnMob(std::string_view monsterId, Pos at) {
   return static_cast<CombatantId>(db().lastInsertId());
 }
 
+CombatantId spawnMobInPlay(std::string_view monsterId, Pos at) {
+  const CombatantId id = spawnMob(monsterId, at);
+  if (id == 0) return 0;
+  setPlacedMobStamina(id, monsterInfo(monsterId).stamina);
+  addToDngLevelMobs(id);
+  return id;
+}
+
 std::optional<PlacedMob> findPlacedMob(CombatantId id) {
   const auto row = db().lastRow("SELECT * FROM dng_mobs WHERE id=?", id);
   if (!row) return std::nullopt;

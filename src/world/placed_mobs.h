@@ -26,6 +26,10 @@ void createMobTables();
 
 // Adds a row to the current area, but nothing to the level cache. Gives 0 for an unknown monster.
 CombatantId spawnMob(std::string_view monsterId, Pos at);
+// The same for a mob that enters the area in play, which joins the level cache at once. Its row
+// holds the energy that the cache gives it, unraised by the difficulty, so that a relaunch keeps
+// it.
+CombatantId spawnMobInPlay(std::string_view monsterId, Pos at);
 
 std::optional<PlacedMob> findPlacedMob(CombatantId id);
 // In the order of their ids.

@@ -50,7 +50,9 @@ Pos arrivalCell(int mod, LevelMode mode) {
   return mod == -1 ? getStairsLoc() : getDngStartLoc();
 }
 
-// Stairs down can land on a monster's spot, and a pack can spread onto stairs.
+// Stairs down can land on a monster's spot, and a pack can spread onto stairs. This works on the
+// rows before the new level is first saved, and sends such a monster where a fall could land; the
+// load's `makeWayForPlayer`, which would put it beside the player, then finds the cell free.
 void makeWayAt(AreaCell arrival) {
   for (const PlacedMob& mob : placedMobsIn(arrival.level)) {
     if (mob.at == arrival.at) movePlacedMob(mob.id, arrival.level, getTrapChuteStart());
@@ -91,9 +93,6 @@ void createRandomLevel(AreaId depth, LevelMode mode) {
 }
 
 void qv2_createNewDungeonLevel(int mod, bool trap) {
-  // A chute ends the visit in the very step that uncovered cells, and until the next level is made
-  // the save still holds this one, so the commit must not lose that step's fog.
-  saveChangedFog();
   endVisit();
   setStat("portal_x", 0);
   setStat("portal_y", 0);

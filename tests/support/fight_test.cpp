@@ -95,8 +95,7 @@ CombatantId FightTest::foe(std::string_view columns, Pos cell) {
 }
 
 CombatantId FightTest::givePet(int power) {
-  const CombatantId pet = spawnMob(monsterKind(), game.adventurer);
-  addToDngLevelMobs(pet);
+  const CombatantId pet = spawnMobInPlay(monsterKind(), game.adventurer);
   setStat("pet_id", pet);
   setStat("pet_power", power);
   setStatString("pet_name", "hound");

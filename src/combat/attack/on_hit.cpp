@@ -30,7 +30,7 @@ bool overpowers(const Strike& strike, const Effect& effect) {
   return effect && chance(effect.p2 + 5 * (getLevel(strike.attacker) - getLevel(strike.target)));
 }
 
-int roundsOf(const Strike& strike, const Effect& effect) {
+int onHitRounds(const Strike& strike, const Effect& effect) {
   return perLevelValue(effect, getAbilityLevel(strike.attacker, strike.skill));
 }
 
@@ -54,7 +54,7 @@ void daze(const Strike& strike) {
 void debuffTarget(const Strike& strike) {
   const Effect& debuff = strike.effect("ONHIT_DEBUFF");
   if (!debuff) return;
-  const int rounds = debuff.p3 > 0 ? std::max(roundsOf(strike, debuff), 1) : debuff.p2;
+  const int rounds = debuff.p3 > 0 ? std::max(onHitRounds(strike, debuff), 1) : debuff.p2;
   setBuff(strike.skill, rounds, strike.target);
   if (!strike.has("KNOCKDOWN")) return;
   if (const std::optional<CombatantRow> row = combatantRow(strike.target)) {
@@ -68,7 +68,7 @@ void buffAttacker(const Strike& strike) {
   const bool stacks = strike.has("ADVANTAGE");
   const SkillId advantage = stacks ? getBuffEffectPower("ADVANTAGE", strike.attacker) : "";
   if (advantage.empty()) {
-    setBuff(strike.skill, roundsOf(strike, buff), strike.attacker, stacks ? 1 : 0);
+    setBuff(strike.skill, onHitRounds(strike, buff), strike.attacker, stacks ? 1 : 0);
   } else {
     addBuffValue1(advantage, strike.attacker, 1);
   }
@@ -95,7 +95,7 @@ void afflictTarget(const Strike& strike) {
   castOnHit(strike);
   if (strike.has("HEAL_MOB")) healHP(Random(game.dng_power + 5), strike.target, true);
   if (const Effect& rolling = strike.effect("ROLLING_DEBUFF")) {
-    setRollingDebuff(strike.skill, strike.target, roundsOf(strike, rolling));
+    setRollingDebuff(strike.skill, strike.target, onHitRounds(strike, rolling));
   }
 }
 
@@ -154,7 +154,7 @@ void backlash(const Strike& strike, int amount, std::string_view type, std::stri
   }
 }
 
-void reflect(const Strike& strike, int damage, std::string_view effect, bool asBolt) {
+void reflectDamage(const Strike& strike, int damage, std::string_view effect, bool asBolt) {
   const SkillId buff = getBuffEffectPower(effect, strike.target);
   if (buff.empty()) return;
   if (asBolt) animateSpellEffect(strike.target, strike.attacker, skillInfo(buff).cast_icon);
@@ -192,9 +192,9 @@ void addDidHitEffects(const Strike& strike, int damage) {
   nourishAttacker(strike, damage);
   shadowStrike(strike, damage);
 
-  if (isAlive(strike.target)) reflect(strike, damage, "RANGED_REFLECT", true);
+  if (isAlive(strike.target)) reflectDamage(strike, damage, "RANGED_REFLECT", true);
   if (!isAlive(strike.target) || distanceBetween(strike.attacker, strike.target) > 1) return;
-  reflect(strike, damage, "REFLECT", false);
+  reflectDamage(strike, damage, "REFLECT", false);
   if (canDamageShield(strike.skill)) triggerDamageShields(strike);
   trySplit(strike.target, damage);
 }

@@ -91,7 +91,7 @@ void reportAbsorbed(CombatantId caster, CombatantId target, std::string_view ski
   }
 }
 
-SpellOutcome reflect(CombatantId reflector, CombatantId victim, std::string_view skill) {
+SpellOutcome reflectSpell(CombatantId reflector, CombatantId victim, std::string_view skill) {
   status(reflector == kPlayer ? "You reflect a spell"
                               : fmt::format("The {} reflects a spell.", getMobName(reflector)));
   castSpellAnimation(reflector, victim, skill);
@@ -105,7 +105,7 @@ SpellOutcome magicAttack(CombatantId caster, CombatantId target, std::string_vie
   // A point-blank spell is aimed at its own caster, whose mirror does not stand in its way.
   const bool mirrored = target != caster && hasBuffEffect("REFLECT_SPELL", target);
   if (!mirrored) return strikeByShape(caster, target, skill);
-  if (!hasBuffEffect("REFLECT_SPELL", caster)) return reflect(target, caster, skill);
+  if (!hasBuffEffect("REFLECT_SPELL", caster)) return reflectSpell(target, caster, skill);
   reportAbsorbed(caster, target, skill);
   return SpellOutcome::Resolved;
 }

@@ -50,7 +50,7 @@ struct Cast {
   double rounds;
 };
 
-double roundsOf(CombatantId caster, const SkillInfo& spell, int level) {
+double buffRounds(CombatantId caster, const SkillInfo& spell, int level) {
   const double rounds = perLevelValue(spell.effect["BUFF"], level);
   // These two skill types are also the names of the stats that lengthen them.
   const bool lengthened = spell.skill_type == "magic" || spell.skill_type == "prayer";
@@ -262,7 +262,7 @@ void applyEffect(const Cast& cast) {
 void castBuff(CombatantId caster, CombatantId target, std::string_view skill) {
   const SkillInfo& spell = skillInfo(skill);
   const int level = getAbilityLevel(caster, skill);
-  applyEffect({caster, target, skill, level, roundsOf(caster, spell, level)});
+  applyEffect({caster, target, skill, level, buffRounds(caster, spell, level)});
 
   if (isVisiting() && hasBuffEffect("STEALTH", caster)) {
     const bool subtle = spell.skill_type == "magic" || spell.skill_type == "song";

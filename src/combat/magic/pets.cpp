@@ -59,10 +59,9 @@ void setPetStats(CombatantId id, const Pet& pet) {
 }
 
 void makePet(std::string_view monster, const Pet& pet) {
-  const CombatantId id = spawnMob(monster, game.adventurer);
+  const CombatantId id = spawnMobInPlay(monster, game.adventurer);
   if (id == 0) return;
   setPetStats(id, pet);
-  addToDngLevelMobs(id);
   makeWayForPlayer();
   // An earlier pet is a monster now, or its dismissal has rebuilt the level cache without sprites.
   refreshDungeonMobs();

@@ -40,9 +40,9 @@ void blinkMobTo(CombatantId mob, Pos cell) {
   refreshDungeonMobs();
 }
 
-// A monster that came down on the player's cell, or under which the player came down, would hide
-// under the figure, out of reach of a tap. The pet belongs there.
-bool isOnTheOtherSide(CombatantId target, Pos cell) {
+// Whether the target coming down on the cell would share it with the player: a monster there would
+// hide under the figure, out of reach of a tap. The pet belongs there.
+bool wouldPutMonsterUnderPlayer(CombatantId target, Pos cell) {
   const CombatantId there = getMobXY(cell);
   if (target == kPlayer) return there > kPlayer && !isPet(there);
   return there == kPlayer && !isPet(target);
@@ -53,7 +53,7 @@ void blinkNearby(CombatantId target) {
   std::vector<Pos> cells = cellsAround(
       combatant(target).pos, target == kPlayer ? kPlayerBlinkRadius : kMonsterBlinkRadius);
   std::erase_if(cells, [target](Pos cell) {
-    return blockXY(cell) != Block::Free || isOnTheOtherSide(target, cell);
+    return blockXY(cell) != Block::Free || wouldPutMonsterUnderPlayer(target, cell);
   });
   if (cells.empty()) return;
   if (target == kPlayer) {

@@ -9,6 +9,7 @@
 #include "screen/layers.h"
 #include "screen/pieces.h"
 #include "shell/helpers/colours.h"
+#include "shell/helpers/names.h"
 #include "shell/helpers/widgets.h"
 #include "shell/launch/new_game.h"
 #include "shell/menus/menu_buttons.h"
@@ -146,10 +147,6 @@ void fieldHandler(platform::InputPhase phase) {
 }
 
 }  // namespace
-
-std::string shownName(std::string_view name) {
-  return std::string(platform::firstCharacters(name, kLongestName));
-}
 
 void startNewDungeon(bool actionMode) {
   clearAll();

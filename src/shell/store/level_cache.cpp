@@ -104,10 +104,7 @@ void addToDngLevelMobs(CombatantId id) {
   if (!mob) return;
   std::optional<CombatRecord> record = unscaledRecord(*mob);
   if (!record) return;
-  // Full is the kind's energy; the row, which a difficulty raised at the spawn, must say the same
-  // or a relaunch would bring the difference back.
   record->c_stamina = record->stamina;
-  setPlacedMobStamina(id, record->c_stamina);
   record->alive = true;
   store(*record);
 }

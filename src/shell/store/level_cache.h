@@ -20,7 +20,8 @@ CombatRecord scaledCombatant(CombatantId id);
 void getDngLevelMobs();
 // The same, after moving the pet to the player.
 void getDngLevelCache();
-// Adds one freshly placed mob, unscaled and with full energy.
+// Adds one freshly placed mob, unscaled and with full energy, to the cache alone: its row is the
+// maker's (`spawnMobInPlay`).
 void addToDngLevelMobs(CombatantId id);
 // Writes the cell and the current health of every cached mob back to its row.
 void SaveLevelCache();

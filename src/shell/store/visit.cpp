@@ -4,10 +4,14 @@
 
 #include "platform/timers.h"
 #include "shell/store/game_state.h"
+#include "shell/store/map_rows.h"
 
 namespace hollowmere {
 
 void endVisit() {
+  // The commit saves no fog once the visit is over, and until the next area is loaded the save
+  // still holds this one, so whatever the callback has uncovered so far is saved now.
+  if (isVisiting()) saveChangedFog();
   ++game.visit;
   game.area_loaded = false;
 }

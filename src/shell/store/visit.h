@@ -7,7 +7,8 @@
 
 namespace hollowmere {
 
-// The player starts to leave the area: until beginVisit nothing may act on it or save its map.
+// The player starts to leave the area: until beginVisit nothing may act on it or save its map. The
+// fog that the player has uncovered in it is saved first.
 void endVisit();
 // The next area is loaded.
 void beginVisit();
