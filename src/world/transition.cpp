@@ -50,10 +50,11 @@ Pos arrivalCell(int mod, LevelMode mode) {
   return mod == -1 ? getStairsLoc() : getDngStartLoc();
 }
 
-// Stairs down can land on a monster's spot, and a pack can spread onto stairs. This works on the
-// rows before the new level is first saved, and sends such a monster where a fall could land; the
-// load's `makeWayForPlayer`, which would put it beside the player, then finds the cell free.
-void makeWayAt(AreaCell arrival) {
+// Stairs down can land on a monster's spot, and a pack can spread onto stairs. The arrival cell is
+// cleared on the rows, before the new level is first saved, and such a monster goes where a fall
+// could land, out of the way. The load's `makeWayForPlayer` is for what a relaunch or a charm
+// leaves on the player's cell of a level in play, and puts it beside him.
+void clearArrivalCell(AreaCell arrival) {
   for (const PlacedMob& mob : placedMobsIn(arrival.level)) {
     if (mob.at == arrival.at) movePlacedMob(mob.id, arrival.level, getTrapChuteStart());
   }
@@ -71,7 +72,7 @@ void d_qv2_createNewDungeonLevel(int mod, bool trap) {
   createRandomLevel(departure.level + mod, mode);
   reportNewLevel();
   const AreaCell arrival{game.current_area, arrivalCell(mod, mode)};
-  makeWayAt(arrival);
+  clearArrivalCell(arrival);
   SaveDungeonLevel();
 
   game.current_area = departure.level;
