@@ -94,8 +94,8 @@ CombatantId FightTest::foe(std::string_view columns, Pos cell) {
   return id;
 }
 
-CombatantId FightTest::givePet(int power) {
-  const CombatantId pet = spawnMobInPlay(monsterKind(), game.adventurer);
+CombatantId FightTest::givePet(int power, std::string_view columns) {
+  const CombatantId pet = spawnMobInPlay(monsterKind(columns), game.adventurer);
   setStat("pet_id", pet);
   setStat("pet_power", power);
   setStatString("pet_name", "hound");

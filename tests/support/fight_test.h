@@ -34,7 +34,8 @@ class FightTest : public GameTest {
 
   // Places a monster of a new kind and brings it into the fight.
   CombatantId foe(std::string_view columns = "", Pos cell = kBeside);
-  CombatantId givePet(int power = 100);
+  // A pet of a new kind on the player's cell.
+  CombatantId givePet(int power = 100, std::string_view columns = "");
   // Puts on a made-up piece of gear that carries one effect; the player's numbers stay as they
   // were.
   static ItemId wear(ItemType type, const ItemEffect& effect);

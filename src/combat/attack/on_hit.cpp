@@ -14,6 +14,7 @@
 #include "combat/magic/buff_effects.h"
 #include "combat/magic/buff_store.h"
 #include "combat/magic/casting.h"
+#include "combat/magic/pets.h"
 #include "combat/magic/spell_animations.h"
 #include "combat/magic/summons.h"
 #include "combat/skills/known_skills.h"
@@ -179,7 +180,8 @@ void trySplit(CombatantId mob, int damage) {
   // After a victory the force of the blow decides, whatever the monster.
   constexpr RollBand<int> kChanceByDamage[] = {{49, 5}, {99, 10}, {100, 15}};
   const Effect& split = getMobEffect(mob, "ONHIT_CLONE");
-  if (!split || game.pc_is_dead) return;
+  // A raised jelly keeps its kind's split, and the copy would be a foe of its master.
+  if (!split || game.pc_is_dead || isPet(mob)) return;
   if (chance(getStat("difficulty") > 0 ? bandOf(kChanceByDamage, damage) : split.p2)) cloneMob(mob);
 }
 

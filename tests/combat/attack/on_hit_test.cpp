@@ -124,5 +124,14 @@ TEST_F(OnHitTest, AfterAVictoryTheBlowDecidesWhetherAMonsterSplits) {
   EXPECT_EQ(game.lvl_mobs_index.size(), 2U);
 }
 
+TEST_F(OnHitTest, APetThatSplitsWhenStruckBringsNoFoe) {
+  const CombatantId pet = givePet(100, "mob_effect = 'ONHIT_CLONE-100'");
+  const CombatantId mob = foe();
+  const std::size_t before = game.lvl_mobs_index.size();
+  for (int blow = 0; blow < 5; ++blow) damageOf(mob, pet);
+  EXPECT_LT(health(pet), kFullHealth);
+  EXPECT_EQ(game.lvl_mobs_index.size(), before);
+}
+
 }  // namespace
 }  // namespace hollowmere
