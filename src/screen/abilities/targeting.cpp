@@ -3,8 +3,6 @@
 #include "combat/fight/combatants.h"
 #include "combat/skills/skill_list.h"
 #include "explore/map_taps.h"
-#include "explore/position.h"
-#include "explore/sight.h"
 #include "explore/view/map_view.h"
 #include "screen/pieces.h"
 #include "shell/helpers/colours.h"
