@@ -25,8 +25,9 @@ constexpr int kTickDelay = 109;
 constexpr int kRearmDelay = 1;
 constexpr int kQuietTicks = 10;
 
+// A spell that is refused now would be refused on every idle turn, and hold the fight still.
 void castAt(CombatantId target, const SkillId& spell) {
-  magicCombat(kPlayer, target, spell, /*fromTimer=*/true);
+  if (!magicCombat(kPlayer, target, spell, /*fromTimer=*/true)) clearActiveAbility();
 }
 
 void fightTarget(CombatantId target, const SkillId& ability) {

@@ -87,8 +87,11 @@ void doRush(Pos cell, CombatantId target, const SkillId& ability) {
 
 void castOnSelf(const SkillId& spell) {
   game.combat_mob_id = kPlayer;
-  if (game.combat == 0 && isBuff(spell)) game.noregen_xy = {game.adventurer, kBuffNoRegenRadius};
-  magicCombat(kPlayer, kPlayer, spell);
+  const bool peacefulBuff = game.combat == 0 && isBuff(spell);
+  // A refused call costs nothing, not even the pause in regeneration.
+  if (magicCombat(kPlayer, kPlayer, spell) && peacefulBuff) {
+    game.noregen_xy = {game.adventurer, kBuffNoRegenRadius};
+  }
 }
 
 void aimSpell(Pos cell, const SkillId& spell) {
@@ -96,7 +99,8 @@ void aimSpell(Pos cell, const SkillId& spell) {
   const CombatantId mob = getMobXY(cell);
   if (info.skill_target == SkillTarget::Self) {
     if (cell == game.adventurer) castOnSelf(spell);
-  } else if (info.skill_target == SkillTarget::Ground && getDistance(cell) <= info.range) {
+  } else if (info.skill_target == SkillTarget::Ground) {
+    if (!canAimAtGround(cell)) return;
     addSkillUse(spell);
     queueGTAoE(kPlayer, cell, spell);
   } else if (mob > kPlayer && canCastAt(mob)) {
@@ -139,6 +143,12 @@ bool canCastAt(CombatantId mob) {
   return target.alive && !mapFog(target.pos) &&
          getDistance(target.pos) <= skillInfo(game.active_ability).range &&
          checkLineOfSight(game.adventurer, target.pos);
+}
+
+bool canAimAtGround(Pos cell) {
+  const int distance = getDistance(cell);
+  return distance <= skillInfo(game.active_ability).range &&
+         distance > areaRadius(game.active_ability) && checkLineOfSight(game.adventurer, cell);
 }
 
 }  // namespace hollowmere

@@ -14,5 +14,8 @@ Direction getButtonFromXY(int column, int row);
 
 // The monster lives, is seen, and is within sight and the range of the active ability.
 bool canCastAt(CombatantId mob);
+// The cell is in sight, within the range of the active ground spell and beyond the reach of its
+// area, which is never placed on the player.
+bool canAimAtGround(Pos cell);
 
 }  // namespace hollowmere

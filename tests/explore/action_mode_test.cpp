@@ -3,6 +3,7 @@
 #include "combat/fight/combatants.h"
 #include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
+#include "combat/skills/known_skills.h"
 #include "explore/explore_fixture.h"
 #include "platform/alerts.h"
 #include "shell/store/level_cache.h"
@@ -105,6 +106,18 @@ TEST_F(ActionModeTest, AnIdlePlayerCastsAtADistantTargetButNeverAnAreaSpell) {
   EXPECT_FALSE(isHurt(mob));
   idleWith("t_bolt");
   EXPECT_TRUE(isHurt(mob));
+}
+
+TEST_F(ActionModeTest, AnIdlePlayerDropsACallThatAFightRefusesAndFightsOn) {
+  engage(near(1, 0));
+  addSkill("raiseskeleton");
+  const int energy = getStat("c_stamina");
+  idleWith("raiseskeleton");
+  EXPECT_EQ(statusLog().back(), "You cannot raise the dead while in combat.");
+  EXPECT_EQ(getStat("c_stamina"), energy);
+  EXPECT_EQ(game.active_ability, "");
+  wait(11 * kTick);
+  EXPECT_GT(game.combat, 1) << "the next idle turn passes";
 }
 
 TEST_F(ActionModeTest, ATargetOutOfSightIsDroppedForTheFramedOne) {

@@ -1,14 +1,21 @@
 #include "explore/turns.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "combat/fight/combatants.h"
 #include "combat/fight/roster.h"
 #include "combat/magic/buff_store.h"
+#include "combat/skills/known_skills.h"
 #include "explore/explore_fixture.h"
 #include "explore/map_taps.h"
+#include "screen/abilities/ability_bar.h"
 #include "screen/play/toggles.h"
+#include "shell/store/derived_stats.h"
 #include "shell/store/level_cache.h"
 #include "shell/store/player_row.h"
 #include "shell/store/stats.h"
@@ -182,6 +189,40 @@ TEST_F(TurnTest, ASpellActsOnlyOnATapOnAValidTarget) {
   EXPECT_LT(afterBolt, combatant(inRange).hp);
   cast("t_blast", near(3, 1));
   EXPECT_LT(combatant(inRange).chp, afterBolt);
+}
+
+TEST_F(TurnTest, AGroundSpellLandsOnlyOnACellThatItsFramesOffer) {
+  startInArena();
+  addSkill("plague");
+  setCell(near(0, 2), "W-1");  // Hides the cells beyond it.
+  const auto isFramed = [](Pos cell) {
+    const Point centre = getDrawXY(cell) + Point{game.grid_lengthx / 2, game.grid_lengthy / 2};
+    return std::ranges::any_of(game.DungeonAbilities.children(), [&](const Node& frame) {
+      return frame.width() == game.grid_lengthx - 1 &&
+             std::abs(frame.position().x - centre.x) < 1 &&
+             std::abs(frame.position().y - centre.y) < 1;
+    });
+  };
+
+  std::vector<Pos> casts;
+  for (const Pos cell : cellsAround(game.adventurer, 3)) {
+    SCOPED_TRACE(
+        fmt::format("tap at {}, {}", cell.x - game.adventurer.x, cell.y - game.adventurer.y));
+    setStat("c_stamina", getStamina());
+    game.active_ability = "plague";
+    getAbilityButtons();
+    const bool framed = isFramed(cell);
+    tapCell(cell);
+    settle();
+    const bool cast = getStat("c_stamina") < getStamina();
+    EXPECT_EQ(cast, framed);
+    EXPECT_EQ(game.combat, 0);
+    if (cast) casts.push_back(cell);
+  }
+  EXPECT_EQ(getStat("c_hp"), getHP()) << "the cloud never lands on its caster";
+  EXPECT_FALSE(hasBuff("plague"));
+  EXPECT_THAT(casts, testing::Contains(near(3, 0)));
+  EXPECT_THAT(casts, testing::Not(testing::Contains(near(0, 3))));
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ void meleeCombat(CombatantId target, Direction direction, std::string_view chose
   game.pc_just_moved = false;
 
   if (isSpell(skill)) {
-    magicCombat(kPlayer, target, skill);
+    // A refused spell leaves the turn to the player.
+    if (!magicCombat(kPlayer, target, skill)) game.modal = false;
   } else {
     game.last_defensive_move.clear();
     animatePCMeleeAttack(direction, skill);

@@ -46,7 +46,10 @@ void mobMeleeAttack(CombatantId mob, std::string_view skill) {
 }
 
 void mobCastSpell(CombatantId mob, std::string_view skill) {
-  if (isBuff(skill)) return magicCombat(mob, mob, skill);
+  if (isBuff(skill)) {
+    magicCombat(mob, mob, skill);
+    return;
+  }
   const CombatantId target = playerOrPet(kSpellsAtPet);
   magicCombat(mob, hasEffect("PBAOE", skill) ? mob : target, skill);
 }

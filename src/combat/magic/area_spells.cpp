@@ -29,13 +29,6 @@ constexpr int kBoltTimePerCell = 75;
 constexpr int kAreaLandingTime = 350;
 constexpr int kEarthquakeLandingTime = 150;
 
-int radiusOf(const Effects& effects) {
-  for (const std::string_view name : {"AOE", "PBAOE"}) {
-    if (!effects[name].word(2).empty()) return effects[name].p2;
-  }
-  return 1;
-}
-
 // The player and the pet are struck together, since they count as standing on one cell.
 void strikeCell(CombatantId caster, Pos cell, std::string_view skill) {
   const CombatantId victim = getMobXY(cell);
@@ -75,7 +68,7 @@ void castAOE(CombatantId caster, Pos centre, std::string_view skill) {
 
   const Effects& effects = skillInfo(skill).effect;
   bool terrainChanged = false;
-  for (const Pos cell : cellsAround(centre, radiusOf(effects))) {
+  for (const Pos cell : cellsAround(centre, areaRadius(skill))) {
     strikeCell(caster, cell, skill);
     if (!isVisiting()) return;
     if (scarTerrain(cell, effects)) terrainChanged = true;
@@ -86,6 +79,14 @@ void castAOE(CombatantId caster, Pos centre, std::string_view skill) {
 }
 
 }  // namespace
+
+int areaRadius(std::string_view skill) {
+  const Effects& effects = skillInfo(skill).effect;
+  for (const std::string_view name : {"AOE", "PBAOE"}) {
+    if (!effects[name].word(2).empty()) return effects[name].p2;
+  }
+  return 1;
+}
 
 void queueGTAoE(CombatantId caster, Pos centre, std::string_view skill) {
   const QueuedSpell queued{.skill = SkillId(skill), .target = kNobody, .ground = centre};
@@ -113,7 +114,7 @@ void castGTAoE(CombatantId caster, Pos centre, std::string_view skill) {
   SpellAnimation animation{.icon = spell.cast_icon,
                            .from = combatant(caster).pos,
                            .to = centre,
-                           .radius = radiusOf(spell.effect)};
+                           .radius = areaRadius(skill)};
   if (!spell.effect.has("PBAOE")) {
     animation.time = kBoltTimePerCell * getDistance(animation.from, centre);
     castAnimation("bolt", animation);

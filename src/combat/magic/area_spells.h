@@ -8,6 +8,10 @@
 
 namespace hollowmere {
 
+// How many cells the area reaches from its centre; a ground area's own radius wins over a
+// point-blank one.
+int areaRadius(std::string_view skill);
+
 // Pays for a ground spell and queues it as the caster's next action.
 void queueGTAoE(CombatantId caster, Pos centre, std::string_view skill);
 // Lets an area spell go off now.

@@ -123,13 +123,22 @@ void spellAttack(CombatantId caster, CombatantId target, std::string_view skill)
 
 }  // namespace
 
-void magicCombat(CombatantId caster, CombatantId target, std::string_view skillId, bool fromTimer) {
+bool magicCombat(CombatantId caster, CombatantId target, std::string_view skillId, bool fromTimer) {
   // The caller's text may be the active ability, which the steps below can clear.
   const SkillId skill(skillId);
+  // A call that needs peace is refused before anything is spent; a cast at a monster would open
+  // a fight.
+  if (caster == kPlayer && isSummonRefused(skill, game.combat > 0 || target != kPlayer)) {
+    return false;
+  }
   if (caster == kPlayer) takePlayersTurn(target, skill, fromTimer);
-  if (skill == kIdentifyAbility) return identifyMob(target);
+  if (skill == kIdentifyAbility) {
+    identifyMob(target);
+    return true;
+  }
   if (caster == kPlayer && target == kPlayer && game.combat == 0 && isBuff(skill)) {
-    return castPeacefulBuff(skill);
+    castPeacefulBuff(skill);
+    return true;
   }
 
   const int delay = castingDelay(caster, skill);
@@ -142,6 +151,7 @@ void magicCombat(CombatantId caster, CombatantId target, std::string_view skillI
   } else {
     queueCast(caster, target, skill, delay);
   }
+  return true;
 }
 
 void queueSpell(CombatantId caster, const QueuedSpell& spell, int delay) {

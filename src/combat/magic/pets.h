@@ -17,6 +17,11 @@ std::string getPetName();
 // Puts the four stats back to those of a character without a pet.
 void clearPetStats();
 
+// The minion, the wolf and the raised dead come only in peace, and the dead only from a corpse on
+// the player's cell. True, with the reason in the status line, when the player's call of this
+// skill must not begin; `inFight` when a fight runs or the cast would open one.
+bool isSummonRefused(std::string_view skill, bool inFight);
+
 // These dismiss the pet that the player has.
 void summonMinion(CombatantId caster, std::string_view skill);
 void summonWolf(CombatantId caster, std::string_view skill);

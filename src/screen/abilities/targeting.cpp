@@ -3,8 +3,6 @@
 #include "combat/fight/combatants.h"
 #include "combat/skills/skill_list.h"
 #include "explore/map_taps.h"
-#include "explore/position.h"
-#include "explore/sight.h"
 #include "explore/view/map_view.h"
 #include "screen/pieces.h"
 #include "shell/helpers/colours.h"
@@ -40,19 +38,9 @@ void mobTarget() {
   }
 }
 
-int areaRadius(const Effects& effect) {
-  if (effect.has("AOE")) return effect["AOE"].p2;
-  if (effect.has("PBAOE")) return effect["PBAOE"].p2;
-  return 1;
-}
-
-// Cells within the area's radius are left out, so that it cannot be placed on top of the player.
 void frameGround(const SkillInfo& skill) {
-  const int radius = areaRadius(skill.effect);
   for (const Pos cell : cellsAround(game.adventurer, skill.range)) {
-    if (getDistance(cell) > radius && checkLineOfSight(game.adventurer, cell)) {
-      mobHighlight_aoe(cell);
-    }
+    if (canAimAtGround(cell)) mobHighlight_aoe(cell);
   }
 }
 

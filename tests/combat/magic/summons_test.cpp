@@ -3,6 +3,10 @@
 #include "combat/fight/roster.h"
 #include "combat/magic/magic_test.h"
 #include "combat/skills/known_skills.h"
+#include "explore/map_taps.h"
+#include "explore/turns.h"
+#include "items/bag.h"
+#include "items/loot/consumables.h"
 #include "world/chests.h"
 #include "world/grid.h"
 #include "world/placed_mobs.h"
@@ -11,6 +15,26 @@ namespace hollowmere {
 namespace {
 
 using Pets = MagicTest;
+
+// The shipped calls of a pet that comes only in peace, as the player taps them on himself.
+class PetCalls : public MagicTest {
+ protected:
+  void tapOnSelf(std::string_view skill) {
+    game.active_ability = skill;
+    gridTouch(game.grid_adv_x, game.grid_adv_y);
+    settle();
+  }
+  static int usesOf(std::string_view skill) {
+    return db()
+        .query("SELECT uses FROM skills WHERE id=? AND mob_id=0", skill)
+        .front()
+        .integer("uses");
+  }
+  static void leaveCorpse(std::string_view monster) {
+    setDungeonSpecial(
+        {.at = game.adventurer, .special = kCorpseImage, .monster_id = std::string(monster)});
+  }
+};
 
 class Summons : public MagicTest {
  protected:
@@ -181,6 +205,79 @@ TEST_F(Pets, AnEarlierPetThatStaysOnTheLevelStepsAsideFromThePlayer) {
   for (const CombatantId former : {first, second}) {
     EXPECT_NE(combatant(former).pos, game.adventurer) << former;
     EXPECT_EQ(findPlacedMob(former)->at, combatant(former).pos) << former;
+  }
+}
+
+TEST_F(PetCalls, InAFightAreRefusedBeforeEnergyAChargeOrTheTurnIsSpent) {
+  leaveCorpse("goblin");
+  fightDummyAt({1, 0});
+  const ItemId scroll = getPortalScroll();
+  AddItemToInventory(scroll);
+  const struct {
+    std::string_view skill;
+    std::string_view refusal;
+  } calls[] = {
+      {"raiseskeleton", "You cannot raise the dead while in combat."},
+      {"raisezombie", "You cannot raise the dead while in combat."},
+      {"summonminion", "You cannot summon beings from the netherworld while in combat."},
+      {"callwolf", "You cannot summon a wolf while in combat."},
+  };
+  // The pad towards a neighbour strikes it with the chosen ability, and so hands a spell on.
+  const struct {
+    std::string_view name;
+    bool readied;
+    bool byPad;
+  } roads[] = {
+      {"tapped", false, false}, {"from a scroll", true, false}, {"by the pad", false, true}};
+  for (const auto& call : calls) {
+    addSkill(call.skill);
+    for (const auto& road : roads) {
+      SCOPED_TRACE(fmt::format("{} {}", call.skill, road.name));
+      setStat("active_ability_item_id", road.readied ? scroll : kNoItem);
+      setStat("c_stamina", 50);
+      const int energy = getStat("c_stamina");
+      const int due = nextAction(kPlayer);
+      const int tick = game.combat;
+      if (road.byPad) {
+        game.active_ability = call.skill;
+        moveAdventurer(Direction::Right);
+        settle();
+      } else {
+        tapOnSelf(call.skill);
+      }
+      EXPECT_EQ(statusLog().back(), call.refusal);
+      EXPECT_EQ(getStat("c_stamina"), energy);
+      EXPECT_EQ(usesOf(call.skill), 0);
+      EXPECT_EQ(getStat("active_ability_item_id"), road.readied ? scroll : kNoItem);
+      EXPECT_EQ(nextAction(kPlayer), due);
+      EXPECT_EQ(game.combat, tick);
+      EXPECT_FALSE(game.modal);
+    }
+  }
+  EXPECT_TRUE(isInBag(scroll));
+  EXPECT_FALSE(hasPet());
+}
+
+TEST_F(PetCalls, ARaiseWithoutACorpseSaysSoAndCostsNothing) {
+  for (const std::string_view raise : {"raiseskeleton", "raisezombie"}) {
+    SCOPED_TRACE(raise);
+    addSkill(raise);
+    setStat("c_stamina", 50);
+    game.noregen_xy = {};
+    const int energy = getStat("c_stamina");
+    const CombatantId pet = petId();
+    tapOnSelf(raise);
+    EXPECT_EQ(statusLog().back(), "There is no corpse here to raise.");
+    EXPECT_EQ(getStat("c_stamina"), energy);
+    EXPECT_EQ(usesOf(raise), 0);
+    EXPECT_EQ(game.noregen_xy.radius, 0) << "the player regenerates as before";
+    EXPECT_EQ(petId(), pet);
+    EXPECT_FALSE(game.modal);
+
+    leaveCorpse("goblin");
+    tapOnSelf(raise);
+    EXPECT_NE(petId(), pet);
+    EXPECT_LT(getStat("c_stamina"), energy);
   }
 }
 
