@@ -225,5 +225,18 @@ TEST_F(TurnTest, AGroundSpellLandsOnlyOnACellThatItsFramesOffer) {
   EXPECT_THAT(casts, testing::Not(testing::Contains(near(0, 3))));
 }
 
+TEST_F(TurnTest, WithAGroundSpellChosenAStepTowardsAMonsterIsAPlainStrike) {
+  startInArena();
+  addSkill("plague");
+  const CombatantId mob = placeMob("t_post", near(1, 0));
+  setStat("c_stamina", getStamina());
+  game.active_ability = "plague";
+  tapPad(Direction::Right);
+  settle();
+  EXPECT_TRUE(isMobInCombat(mob));
+  EXPECT_EQ(getStat("c_stamina"), getStamina()) << "no plague was paid for";
+  EXPECT_FALSE(hasBuff("plague", mob));
+}
+
 }  // namespace
 }  // namespace hollowmere
