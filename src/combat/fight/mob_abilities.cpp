@@ -21,7 +21,7 @@ using Choice = std::optional<MonsterSkill>;
 
 // The pet casts its buffs on itself at its master's side: it calls up no foe of his, and it does
 // not take itself away from him.
-bool suits(CombatantId mob, std::string_view skill) {
+bool mayChoose(CombatantId mob, std::string_view skill) {
   return !isPet(mob) || !(callsUpFoe(skill) || movesItsTarget(skill));
 }
 
@@ -31,7 +31,7 @@ std::vector<MonsterSkill> candidates(CombatantId mob, std::string_view type, int
   for (const MonsterSkill& ability : monsterOf(mob).skills) {
     const SkillInfo& skill = skillInfo(ability.skill);
     if (ability.type == type && !skill.id.empty() && skill.stamina <= combatant(mob).c_stamina &&
-        skill.range >= range && suits(mob, skill.id)) {
+        skill.range >= range && mayChoose(mob, skill.id)) {
       found.push_back(ability);
     }
   }
@@ -44,7 +44,7 @@ Choice takeFollowUp(CombatantId mob, int distance) {
   const SkillInfo& skill = skillInfo(row->combo);
   // A follow-up waits until the target is at least its range away.
   if (skill.stamina > combatant(mob).c_stamina || skill.range > distance ||
-      !suits(mob, row->combo)) {
+      !mayChoose(mob, row->combo)) {
     return std::nullopt;
   }
   setCombo(mob, "");

@@ -173,8 +173,9 @@ bool isDebuff(std::string_view skill) {
 }
 
 bool isHarm(std::string_view skill) {
-  // Each of the first four writes the striking skill as a row of its target.
-  constexpr std::string_view kHarms[] = {"ONHIT_DEBUFF", "ROOT", "DAZE", "ROLLING_DEBUFF", "DOT"};
+  // Each writes the striking skill as a row of its target. A lone damage over time is one that its
+  // holder laid on itself, such as the spirit wolf's fading, and stays.
+  constexpr std::string_view kHarms[] = {"ONHIT_DEBUFF", "ROOT", "DAZE", "ROLLING_DEBUFF"};
   return std::ranges::any_of(kHarms,
                              [skill](std::string_view harm) { return hasEffect(harm, skill); });
 }

@@ -76,7 +76,7 @@ int buffStacks(std::string_view effect, CombatantId holder);
 
 bool isBuff(std::string_view skill);
 bool isDebuff(std::string_view skill);
-// A row that a blow lays on the one it strikes, or one that eats away at its holder's health.
+// A row that a foe's blow or spell lays on the one it strikes.
 bool isHarm(std::string_view skill);
 
 }  // namespace hollowmere

@@ -128,7 +128,7 @@ bool magicCombat(CombatantId caster, CombatantId target, std::string_view skillI
   const SkillId skill(skillId);
   // A call that needs peace is refused before anything is spent; a cast at a monster would open
   // a fight.
-  if (caster == kPlayer && isSummonRefused(skill, game.combat > 0 || target != kPlayer)) {
+  if (caster == kPlayer && refuseSummon(skill, game.combat > 0 || target != kPlayer)) {
     return false;
   }
   if (caster == kPlayer) takePlayersTurn(target, skill, fromTimer);

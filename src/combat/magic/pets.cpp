@@ -110,7 +110,7 @@ std::vector<Special> corpsesAt(Pos cell) {
 
 // For the summons that need the skill itself, and peace.
 bool maySummon(std::string_view skill) {
-  return hasSkill(skill) && !isSummonRefused(skill, game.combat > 0);
+  return hasSkill(skill) && !refuseSummon(skill, game.combat > 0);
 }
 
 bool canBeRaised(const MonsterInfo& monster) {
@@ -180,7 +180,7 @@ void clearPetStats() {
   setPetStats(kNobody, {});
 }
 
-bool isSummonRefused(std::string_view skill, bool inFight) {
+bool refuseSummon(std::string_view skill, bool inFight) {
   const auto* const call = std::ranges::find_if(
       kPeacefulCalls, [skill](const PeacefulCall& one) { return hasEffect(one.effect, skill); });
   if (call == std::end(kPeacefulCalls) || !hasSkill(skill)) return false;
@@ -251,6 +251,8 @@ void castCharm(CombatantId caster, CombatantId target, std::string_view skill) {
   removeHarmsOf(target);
   if (former != kNobody) removeHarmsOf(former);
   stopTargeting(target);
+  // A spell that it began as a foe, a call to its kin among them, goes with the old enmity.
+  setQueuedSpell(target, {});
   combatant(target).graphic_id.setAlpha(0);
   setAdventurerXY(game.adventurer);  // Which brings the new pet to the player's side.
   if (former != kNobody) {

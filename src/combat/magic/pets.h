@@ -18,9 +18,9 @@ std::string getPetName();
 void clearPetStats();
 
 // The minion, the wolf and the raised dead come only in peace, and the dead only from a corpse on
-// the player's cell. True, with the reason in the status line, when the player's call of this
-// skill must not begin; `inFight` when a fight runs or the cast would open one.
-bool isSummonRefused(std::string_view skill, bool inFight);
+// the player's cell. Refuses the player's call of this skill where it must not begin, saying why in
+// the status line, and is then true; `inFight` when a fight runs or the cast would open one.
+bool refuseSummon(std::string_view skill, bool inFight);
 
 // These dismiss the pet that the player has.
 void summonMinion(CombatantId caster, std::string_view skill);

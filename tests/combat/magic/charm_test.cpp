@@ -1,9 +1,11 @@
 // A monster that a charm wins over is the player's companion from that moment: his blows, his
 // Action Mode and his target panel pass it by, and what either side laid on it has ended.
 #include "combat/fight/melee.h"
+#include "combat/fight/roster.h"
 #include "combat/fight/upkeep.h"
 #include "combat/magic/area_spells.h"
 #include "combat/magic/attack_spells.h"
+#include "combat/magic/casting.h"
 #include "combat/magic/magic_test.h"
 #include "combat/skills/known_skills.h"
 #include "explore/action_mode.h"
@@ -99,6 +101,25 @@ TEST_F(Charm, ThePlayersBlowsLinesConesAndAreasPassOverHisPet) {
   }
 }
 
+TEST_F(Charm, ACasterWonOverInTheMiddleOfACallLetsItGo) {
+  const CombatantId other = fightDummyAt({-1, 0});
+  const CombatantId caster = shipped("wizard_gravecaller", kBeside);
+  setMobStamina(caster, 100);
+  game.qv2_has_summoned = false;  // So that the call would surely bring its zombie.
+  magicCombat(caster, caster, "m_raise_zombies");
+  settle();
+  ASSERT_EQ(combatantRow(caster)->queue.skill, "m_raise_zombies");
+
+  charm(caster);
+  const std::size_t monsters = game.lvl_mobs_index.size();
+  game.pc_last_target = other;
+  game.qv2_action = true;
+  start_timer();
+  wait(8'000);
+  EXPECT_GT(game.combat, 30) << "the fight goes on";
+  EXPECT_EQ(game.lvl_mobs_index.size(), monsters);
+}
+
 TEST_F(Charm, EndsWhatTheFoesOfEitherSideHadLaidOnTheTwoWhoChangeIt) {
   // Poison, a daze, a pin and frost stacks, as the player's blows lay them, beside a war cry.
   const std::string_view harms[] = {"affliction", "skullcrack", "pinningshot", "frostbite"};
@@ -122,9 +143,11 @@ TEST_F(Charm, EndsWhatTheFoesOfEitherSideHadLaidOnTheTwoWhoChangeIt) {
   for (const auto& [successor, makeIt] : successors) {
     const CombatantId former = petId();
     setBuff("m_rend", 5, former);
+    setBuff("spiritwolfrot", 5, former);  // A spirit wolf's own fading, which no foe laid.
     makeIt();
     ASSERT_FALSE(isPet(former)) << successor;
     EXPECT_FALSE(hasBuff("m_rend", former)) << successor;
+    EXPECT_TRUE(hasBuff("spiritwolfrot", former)) << successor;
   }
 }
 
