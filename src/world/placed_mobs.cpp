@@ -50,8 +50,9 @@ CombatantId spawnMob(std::string_view monsterId, Pos at) {
 CombatantId spawnMobInPlay(std::string_view monsterId, Pos at) {
   const CombatantId id = spawnMob(monsterId, at);
   if (id == 0) return 0;
-  setPlacedMobStamina(id, monsterInfo(monsterId).stamina);
   addToDngLevelMobs(id);
+  // The row holds the energy that play will use, so that a relaunch brings back no more.
+  if (const CombatRecord* mob = findCombatant(id)) setPlacedMobStamina(id, mob->c_stamina);
   return id;
 }
 

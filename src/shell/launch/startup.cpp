@@ -62,12 +62,6 @@ void saveZTStatus() {
   }
 }
 
-// So that a kill forgets no part of the map that was seen. While an area is being left or loaded,
-// the fog in memory is not that area's fog.
-void saveUncoveredFog() {
-  if (isVisiting()) saveChangedFog();
-}
-
 void onSystemEvent(platform::SystemEvent event) {
   switch (event) {
     case platform::SystemEvent::Start:

@@ -8,10 +8,14 @@
 
 namespace hollowmere {
 
+void saveUncoveredFog() {
+  if (isVisiting()) saveChangedFog();
+}
+
 void endVisit() {
   // The commit saves no fog once the visit is over, and until the next area is loaded the save
   // still holds this one, so whatever the callback has uncovered so far is saved now.
-  if (isVisiting()) saveChangedFog();
+  saveUncoveredFog();
   ++game.visit;
   game.area_loaded = false;
 }

@@ -14,6 +14,10 @@ void endVisit();
 void beginVisit();
 // A living character stands in a loaded area.
 bool isVisiting();
+// Saves the fog columns uncovered since they were last written, so that a kill forgets no part of
+// the map that was seen. While an area is being left or loaded, the fog in memory is not that
+// area's fog, and nothing is written.
+void saveUncoveredFog();
 
 // `step`, made to do nothing once the current visit is over.
 std::function<void()> duringThisVisit(std::function<void()> step);
