@@ -94,8 +94,9 @@ void expireOffers() {
   }
 }
 
-// A class that has just risen may bar others for good. Their offers go, skills and row, so that
-// neither the experience that they banked in the same fight nor any later share raises them.
+// A class that has just risen may bar others for good. Their offers go, skills and row: a barred
+// class can never rise, and a row kept with banked experience would go on taking a share of every
+// fight that uses no skill.
 void withdrawBarredOffers() {
   for (const HeldClass& held : heldClasses()) {
     if (held.level > 0 || !isBarred(held.name)) continue;
