@@ -217,9 +217,11 @@ void endCombat() {
   removeAllCombatants();
   rebaseBuffs(game.combat, petId());
   game.noregen_xy = {game.adventurer, 2};
+  // The buffs count the ticks left from here on, so the bar that shows them is drawn after the
+  // fight is over.
+  setCombat(0);
   clearActiveAbility();
   refreshCharacterStats();
-  setCombat(0);
   game.combat_mob_id = 0;
   SaveLevelCache();
   drawAdventurer();

@@ -1,6 +1,9 @@
 #include "combat/fight/clock.h"
 
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -204,6 +207,55 @@ TEST_F(ClockTest, TheEndOfAFightRebasesBuffsAndReleasesOnlyASpellOnOneself) {
     EXPECT_TRUE(buffsOf(mob).empty());
     EXPECT_EQ(hasBuff(blessing), onSelf);
     EXPECT_EQ(game.noregen_xy.radius, 2);
+    removeBuff(lasting);
+  }
+}
+
+// Out of a fight the strip shows the ticks that the save holds, however the fight ended.
+TEST_F(ClockTest, TheBuffStripShowsTheTicksLeftTheMomentAFightEnds) {
+  const auto fightFromTick200 = [this] {
+    run([] {
+      startCombat();
+      setCombat(200);
+    });
+  };
+  const struct {
+    std::string_view road;
+    std::function<void()> endFight;
+  } roads[] = {
+      {"the player's blow",
+       [&] {
+         fightFromTick200();
+         strike(foe("hp = 1"));
+       }},
+      {"damage over time",
+       [&] {
+         fightFromTick200();
+         buff(foe(), "DOT-5000-5000");
+         play([] { skip_pc_turn(); });
+       }},
+      {"the pet's blow",
+       [&] {
+         givePet();
+         fightFromTick200();
+         foe("hp = 1");
+         setNextAttack(50, kPlayer);
+         play(nextAttacker);
+       }},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    const SkillId lasting = buff(kPlayer, "");
+    road.endFight();
+    ASSERT_EQ(game.combat, 0);
+    std::vector<std::string> stored;
+    for (const Buff& held : buffsOf(kPlayer)) stored.push_back(std::to_string(held.duration));
+    std::vector<std::string> shown;
+    for (const platform::Shown& text : texts()) {
+      if (text.box.x < 80 && text.box.y > 80 && text.box.y < 260) shown.push_back(text.name);
+    }
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(shown, stored);
     removeBuff(lasting);
   }
 }
