@@ -99,6 +99,10 @@ bool mapFog(Pos cell) {
   return getDistance(cell, inside) > 1 || !isSeen(inside);
 }
 
+bool seesMonsterAt(Pos cell) {
+  return !mapFog(cell) || getDistance(cell) <= 1;
+}
+
 bool revealFog() {
   bool revealed = false;
   for (const Pos cell : cellsAround(game.adventurer, kSightRadius)) {

@@ -8,6 +8,10 @@ namespace hollowmere {
 
 // True while the cell is hidden. A cell just off the map follows its neighbour on it.
 bool mapFog(Pos cell);
+// True when the player sees a monster that stands on the cell, so that it is drawn and can be
+// aimed at: the cell is out of the fog, or beside him, where the two strike each other even before
+// he has looked there.
+bool seesMonsterAt(Pos cell);
 
 // Reveals what is in sight within four cells of the player; true when anything was new.
 bool revealFog();

@@ -140,7 +140,7 @@ Direction getButtonFromXY(int column, int row) {
 
 bool canCastAt(CombatantId mob) {
   const CombatRecord& target = combatant(mob);
-  return target.alive && !mapFog(target.pos) &&
+  return target.alive && seesMonsterAt(target.pos) &&
          getDistance(target.pos) <= skillInfo(game.active_ability).range &&
          checkLineOfSight(game.adventurer, target.pos);
 }

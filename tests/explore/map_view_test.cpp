@@ -9,12 +9,14 @@
 #include "combat/fight/clock.h"
 #include "combat/fight/combatants.h"
 #include "combat/fight/mob_turns.h"
+#include "combat/fight/roster.h"
 #include "explore/explore_fixture.h"
 #include "explore/fog.h"
 #include "explore/view/autotiles.h"
 #include "explore/view/map_images.h"
 #include "explore/view/tiles.h"
 #include "explore/wandering.h"
+#include "screen/abilities/targeting.h"
 #include "screen/play/toggles.h"
 #include "shell/helpers/widgets.h"
 #include "shell/store/level_cache.h"
@@ -70,6 +72,18 @@ class MapViewTest : public ExploreTest {
       return image.name == combatant(mob).file && image.box.x == corner.x &&
              image.box.y == corner.y;
     });
+  }
+
+  // The player stands on the stairs between two walls, and after a relaunch has seen only the cells
+  // straight beside him: the one past the walls' corner, up and to the left, is still in the fog.
+  void arriveBetweenTwoWalls() {
+    run([] {
+      fillGrid(Cell::parse("X-1-0"), /*seen=*/false);
+      paintMap(near(-2, -2), {"..~", "..#", "~#<"});
+      SaveDungeonLevel();
+      SaveFogLevel();
+    });
+    killAndRelaunch();
   }
 
   bool showsAnythingAt(Pos cell) const {
@@ -261,13 +275,7 @@ TEST_F(MapViewTest, AMonsterBesideThePlayerShowsOnACellThatHeHasNotSeenYet) {
   for (const auto& road : roads) {
     SCOPED_TRACE(road.road);
     const CombatantId mob = placeMob("t_walker", road.start);
-    run([] {
-      fillGrid(Cell::parse("X-1-0"), /*seen=*/false);
-      paintMap(near(-2, -2), {"..~", "..#", "~#<"});
-      SaveDungeonLevel();
-      SaveFogLevel();
-    });
-    killAndRelaunch();
+    arriveBetweenTwoWalls();
     ASSERT_TRUE(mapFog(corner));
     if (road.start == farther) {
       EXPECT_FALSE(showsMonsterAt(mob, farther)) << "two cells off, the fog still hides it";
@@ -282,6 +290,34 @@ TEST_F(MapViewTest, AMonsterBesideThePlayerShowsOnACellThatHeHasNotSeenYet) {
       deletePlacedMob(mob);
     });
   }
+}
+
+// The same arrival. With a spell chosen, the monster that shows past the corner is framed and a tap
+// casts at it; one two cells off, in sight but in the fog, is neither drawn nor aimed at.
+TEST_F(MapViewTest, AMonsterThatShowsBesideThePlayerCanBeAimedAt) {
+  const Pos corner = kArenaCentre + Pos{-1, -1};
+  const Pos farther = kArenaCentre + Pos{-2, -2};
+  startInArena();
+  const CombatantId beside = placeMob("t_post", corner);
+  const CombatantId hidden = placeMob("t_post", farther);
+  arriveBetweenTwoWalls();
+  ASSERT_TRUE(mapFog(corner));
+  ASSERT_TRUE(showsMonsterAt(beside, corner));
+  ASSERT_FALSE(showsMonsterAt(hidden, farther));
+
+  run([] {
+    game.active_ability = "t_bolt";
+    getSpellHighlight();
+  });
+  EXPECT_EQ(game.DungeonPCHighlight.children().size(), 1U);
+  EXPECT_EQ(game.possible_spell_target, beside);
+  tapCell(farther);
+  settle();
+  EXPECT_EQ(game.combat, 0);
+  tapCell(corner);
+  settle();
+  EXPECT_TRUE(isMobInCombat(beside));
+  EXPECT_FALSE(isMobInCombat(hidden));
 }
 
 }  // namespace

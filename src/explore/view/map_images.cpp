@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "explore/fog.h"
-#include "explore/position.h"
 #include "explore/view/map_view.h"
 #include "platform/system.h"
 #include "shell/helpers/numbers.h"
@@ -44,12 +43,11 @@ Node drawMapObject(Node group, std::string_view path, Pos cell, ImageFrame frame
   return image;
 }
 
-// A monster beside the player strikes him and is struck, so it shows even where he has not looked
-// yet: the level's load uncovers only the cells straight beside him, and those past a corner wait
-// for his first step or rest.
+// The level's load uncovers only the cells straight beside the player, and those past a corner wait
+// for his first step or rest; a monster there shows all the same.
 Node drawMapSprite(std::string_view path, Pos cell, ImageFrame frame) {
   const Node image = game.DungeonMobs.insert(newMapImage(path, boxOf(getDrawXY(cell), frame)));
-  if (mapFog(cell) && getDistance(cell) > 1) image.setAlpha(0);
+  if (!seesMonsterAt(cell)) image.setAlpha(0);
   return image;
 }
 
