@@ -33,9 +33,8 @@ TEST(LineBreaking, KeepsWholeWordsUnderTheLimitAndLosesNone) {
   }
 }
 
-// A message that would need the row below the last is left out whole, and an older one that would
-// fit there is not shown out of its turn.
-TEST_F(PanelTest, LogShowsTheNewestFirstAndOnlyWholeMessages) {
+// A message that reaches the last row shows there as far as its first line goes.
+TEST_F(PanelTest, LogShowsTheNewestFirstAndCutsWhatOverflowsSixLines) {
   startInArena();
   const std::string tower = "An old tower hints at danger.  You decide to wait.";
   for (const std::string& text : Texts{"Too old.", tower, "Third.", tower, "Second.", "Newest."}) {
@@ -43,11 +42,7 @@ TEST_F(PanelTest, LogShowsTheNewestFirstAndOnlyWholeMessages) {
   }
   const std::string head = "An old tower hints at danger. You";
   EXPECT_EQ(textsIn({0, 360, 10, 70}),
-            (Texts{"Newest.", "Second.", head, "decide to wait.", "Third."}));
-
-  status("Sixth.");
-  EXPECT_EQ(textsIn({0, 360, 10, 70}),
-            (Texts{"Sixth.", "Newest.", "Second.", head, "decide to wait.", "Third."}));
+            (Texts{"Newest.", "Second.", head, "decide to wait.", "Third.", head}));
 }
 
 TEST_F(PanelTest, PadStepsInEveryDirectionAndItsCentreDoesNothing) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <utility>
 #include <vector>
 #include "screen/layers.h"
@@ -22,22 +21,16 @@ constexpr int kLongestUnbrokenMessage = 28;
 constexpr int kLineLimit = 40;
 constexpr int kLongestFullSizeLine = 35;
 
-std::vector<StatusMessage> linesOf(const StatusMessage& message) {
-  if (strlen(message.text) <= kLongestUnbrokenMessage) return {message};
-  BrokenLine broken = ChopWords(message.text, kLineLimit);
-  std::vector<StatusMessage> lines{{std::move(broken.first), message.colour}};
-  if (!broken.rest.empty()) lines.push_back({std::move(broken.rest), message.colour});
-  return lines;
-}
-
-// A message is shown whole or not at all: half of one would read as a different message. Once one
-// does not fit, the older ones stay out of view too, so that the log keeps its order.
 std::vector<StatusMessage> logLines() {
   std::vector<StatusMessage> lines;
   for (const StatusMessage& message : newestStatusMessages(kLogLines)) {
-    std::vector<StatusMessage> shown = linesOf(message);
-    if (std::ssize(lines) + std::ssize(shown) > kLogLines) break;
-    std::ranges::move(shown, std::back_inserter(lines));
+    if (strlen(message.text) <= kLongestUnbrokenMessage) {
+      lines.push_back(message);
+      continue;
+    }
+    BrokenLine broken = ChopWords(message.text, kLineLimit);
+    lines.push_back({std::move(broken.first), message.colour});
+    if (!broken.rest.empty()) lines.push_back({std::move(broken.rest), message.colour});
   }
   lines.resize(kLogLines);
   return lines;
