@@ -33,7 +33,8 @@ TEST(LineBreaking, KeepsWholeWordsUnderTheLimitAndLosesNone) {
   }
 }
 
-// A message that reaches the last row shows there as far as its first line goes.
+// A message that reaches the last row shows there as far as its first line goes, until a newer one
+// pushes it out.
 TEST_F(PanelTest, LogShowsTheNewestFirstAndCutsWhatOverflowsSixLines) {
   startInArena();
   const std::string tower = "An old tower hints at danger.  You decide to wait.";
@@ -43,6 +44,10 @@ TEST_F(PanelTest, LogShowsTheNewestFirstAndCutsWhatOverflowsSixLines) {
   const std::string head = "An old tower hints at danger. You";
   EXPECT_EQ(textsIn({0, 360, 10, 70}),
             (Texts{"Newest.", "Second.", head, "decide to wait.", "Third.", head}));
+
+  status("Sixth.");
+  EXPECT_EQ(textsIn({0, 360, 10, 70}),
+            (Texts{"Sixth.", "Newest.", "Second.", head, "decide to wait.", "Third."}));
 }
 
 TEST_F(PanelTest, PadStepsInEveryDirectionAndItsCentreDoesNothing) {
