@@ -17,8 +17,6 @@ namespace hollowmere {
 
 class ScreenTest : public GameTest {
  protected:
-  using Texts = std::vector<std::string>;
-
   void startInArena() {
     startNewGame();
     run([] { enterArena(); });
@@ -57,17 +55,6 @@ class ScreenTest : public GameTest {
     tap({20, 455});
     settle();
     ASSERT_TRUE(tapButton(row));
-  }
-
-  // The texts that begin in the region, in the order they were drawn.
-  Texts textsIn(Box region) const {
-    Texts found;
-    for (const platform::Shown& text : texts()) {
-      if (!text.name.empty() && region.contains({text.box.x, text.box.y})) {
-        found.push_back(text.name);
-      }
-    }
-    return found;
   }
 };
 

@@ -68,4 +68,14 @@ std::vector<std::string> GameHost::statusLog() {
   return lines;
 }
 
+GameHost::Texts GameHost::textsIn(Box region) const {
+  Texts found;
+  for (const platform::Shown& text : texts()) {
+    if (!text.name.empty() && region.contains({text.box.x, text.box.y})) {
+      found.push_back(text.name);
+    }
+  }
+  return found;
+}
+
 }  // namespace hollowmere

@@ -26,6 +26,8 @@ struct NewCharacter {
 
 class GameHost : public platform::HeadlessHost {
  public:
+  using Texts = std::vector<std::string>;
+
   GameHost() = default;
   ~GameHost() override;
 
@@ -50,6 +52,8 @@ class GameHost : public platform::HeadlessHost {
   static void scriptRolls(std::initializer_list<int> rolls);
   // The status log, oldest line first.
   static std::vector<std::string> statusLog();
+  // The texts that begin in the region, in the order they were drawn.
+  Texts textsIn(Box region) const;
 
   std::filesystem::path saveDir() const { return folder_.path() / "save"; }
 

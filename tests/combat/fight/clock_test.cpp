@@ -248,14 +248,10 @@ TEST_F(ClockTest, TheBuffStripShowsTheTicksLeftTheMomentAFightEnds) {
     const SkillId lasting = buff(kPlayer, "");
     road.endFight();
     ASSERT_EQ(game.combat, 0);
-    std::vector<std::string> stored;
+    Texts stored;
     for (const Buff& held : buffsOf(kPlayer)) stored.push_back(std::to_string(held.duration));
-    std::vector<std::string> shown;
-    for (const platform::Shown& text : texts()) {
-      if (text.box.x < 80 && text.box.y > 80 && text.box.y < 260) shown.push_back(text.name);
-    }
     ASSERT_FALSE(stored.empty());
-    EXPECT_EQ(shown, stored);
+    EXPECT_EQ(textsIn({0, 81, 79, 178}), stored);
     removeBuff(lasting);
   }
 }
