@@ -25,9 +25,8 @@ constexpr int kTickDelay = 109;
 constexpr int kRearmDelay = 1;
 constexpr int kQuietTicks = 10;
 
-// A spell that is refused now would be refused on every idle turn, and hold the fight still.
 void castAt(CombatantId target, const SkillId& spell) {
-  if (!magicCombat(kPlayer, target, spell, /*fromTimer=*/true)) clearActiveAbility();
+  magicCombat(kPlayer, target, spell, /*fromTimer=*/true);
 }
 
 void fightTarget(CombatantId target, const SkillId& ability) {

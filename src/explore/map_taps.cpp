@@ -87,11 +87,8 @@ void doRush(Pos cell, CombatantId target, const SkillId& ability) {
 
 void castOnSelf(const SkillId& spell) {
   game.combat_mob_id = kPlayer;
-  const bool peacefulBuff = game.combat == 0 && isBuff(spell);
-  // A refused call costs nothing, not even the pause in regeneration.
-  if (magicCombat(kPlayer, kPlayer, spell) && peacefulBuff) {
-    game.noregen_xy = {game.adventurer, kBuffNoRegenRadius};
-  }
+  if (game.combat == 0 && isBuff(spell)) game.noregen_xy = {game.adventurer, kBuffNoRegenRadius};
+  magicCombat(kPlayer, kPlayer, spell);
 }
 
 void aimSpell(Pos cell, const SkillId& spell) {

@@ -108,16 +108,19 @@ TEST_F(ActionModeTest, AnIdlePlayerCastsAtADistantTargetButNeverAnAreaSpell) {
   EXPECT_TRUE(isHurt(mob));
 }
 
-TEST_F(ActionModeTest, AnIdlePlayerDropsACallThatAFightRefusesAndFightsOn) {
+TEST_F(ActionModeTest, AnIdlePlayerPaysOnceForACallThatAFightRefusesAndFightsOn) {
   engage(near(1, 0));
   addSkill("raiseskeleton");
   const int energy = getStat("c_stamina");
   idleWith("raiseskeleton");
   EXPECT_EQ(statusLog().back(), "You cannot raise the dead while in combat.");
-  EXPECT_EQ(getStat("c_stamina"), energy);
+  EXPECT_LT(getStat("c_stamina"), energy);
   EXPECT_EQ(game.active_ability, "");
-  wait(11 * kTick);
-  EXPECT_GT(game.combat, 1) << "the next idle turn passes";
+  const int tick = game.combat;
+  wait(60 * kTick);
+  EXPECT_GT(game.combat, tick) << "the next idle turns pass";
+  EXPECT_EQ(timesLogged("You cannot raise the dead while in combat."), 1)
+      << "and none of them calls again";
 }
 
 TEST_F(ActionModeTest, ATargetOutOfSightIsDroppedForTheFramedOne) {

@@ -101,8 +101,7 @@ void meleeCombat(CombatantId target, Direction direction, std::string_view chose
   game.pc_just_moved = false;
 
   if (isSpell(skill)) {
-    // A refused spell leaves the turn to the player.
-    if (!magicCombat(kPlayer, target, skill)) game.modal = false;
+    magicCombat(kPlayer, target, skill);
   } else {
     game.last_defensive_move.clear();
     animatePCMeleeAttack(direction, skill);

@@ -123,22 +123,13 @@ void spellAttack(CombatantId caster, CombatantId target, std::string_view skill)
 
 }  // namespace
 
-bool magicCombat(CombatantId caster, CombatantId target, std::string_view skillId, bool fromTimer) {
+void magicCombat(CombatantId caster, CombatantId target, std::string_view skillId, bool fromTimer) {
   // The caller's text may be the active ability, which the steps below can clear.
   const SkillId skill(skillId);
-  // A call that needs peace is refused before anything is spent; a cast at a monster would open
-  // a fight.
-  if (caster == kPlayer && refuseSummon(skill, game.combat > 0 || target != kPlayer)) {
-    return false;
-  }
   if (caster == kPlayer) takePlayersTurn(target, skill, fromTimer);
-  if (skill == kIdentifyAbility) {
-    identifyMob(target);
-    return true;
-  }
+  if (skill == kIdentifyAbility) return identifyMob(target);
   if (caster == kPlayer && target == kPlayer && game.combat == 0 && isBuff(skill)) {
-    castPeacefulBuff(skill);
-    return true;
+    return castPeacefulBuff(skill);
   }
 
   const int delay = castingDelay(caster, skill);
@@ -151,7 +142,6 @@ bool magicCombat(CombatantId caster, CombatantId target, std::string_view skillI
   } else {
     queueCast(caster, target, skill, delay);
   }
-  return true;
 }
 
 void queueSpell(CombatantId caster, const QueuedSpell& spell, int delay) {

@@ -9,9 +9,8 @@
 
 namespace hollowmere {
 
-// Starts a cast. `fromTimer` marks one that Action Mode starts for an idle player. False when the
-// player's cast is refused before anything is spent: no energy, no use, no turn.
-bool magicCombat(CombatantId caster, CombatantId target, std::string_view skill,
+// Starts a cast. `fromTimer` marks one that Action Mode starts for an idle player.
+void magicCombat(CombatantId caster, CombatantId target, std::string_view skill,
                  bool fromTimer = false);
 
 // Makes the spell the caster's next action, `delay` ticks from now, and ends the turn.

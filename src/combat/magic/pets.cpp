@@ -86,31 +86,17 @@ Pet wolf(int power) {
   return {.power = power, .icon = "petwolf12.png", .name = "wolf"};
 }
 
-constexpr std::string_view kRaiseInCombat = "You cannot raise the dead while in combat.";
-
-// The pets that come only in peace, by the effect that calls them.
-struct PeacefulCall {
-  std::string_view effect;
-  std::string_view refusalInCombat;
-  bool needsCorpse = false;
-};
-
-constexpr PeacefulCall kPeacefulCalls[] = {
-    {"SUMMON_MINION", "You cannot summon beings from the netherworld while in combat."},
-    {"SUMMON_WOLF", "You cannot summon a wolf while in combat."},
-    {"RAISE_SKELETON", kRaiseInCombat, true},
-    {"RAISE_ZOMBIE", kRaiseInCombat, true},
-};
-
 std::vector<Special> corpsesAt(Pos cell) {
   std::vector<Special> corpses = specialsAt(cell, SpecialType::Container);
   std::erase_if(corpses, [](const Special& chest) { return chest.monster_id.empty(); });
   return corpses;
 }
 
-// For the summons that need the skill itself, and peace.
-bool maySummon(std::string_view skill) {
-  return hasSkill(skill) && !refuseSummon(skill, game.combat > 0);
+// For the summons that need the skill itself, and peace. The cast has been paid for all the same.
+bool maySummon(std::string_view skill, std::string_view refusalInCombat) {
+  if (!hasSkill(skill)) return false;
+  if (game.combat > 0) status(refusalInCombat);
+  return game.combat == 0;
 }
 
 bool canBeRaised(const MonsterInfo& monster) {
@@ -120,8 +106,11 @@ bool canBeRaised(const MonsterInfo& monster) {
 // Every corpse on the caster's cell is raised in turn, so the last one stays.
 void raiseDead(CombatantId caster, std::string_view skill, std::string_view kind,
                Pet (*describe)(const MonsterInfo&)) {
-  if (!maySummon(skill)) return;
-  for (const Special& corpse : corpsesAt(combatant(caster).pos)) {
+  if (!maySummon(skill, "You cannot raise the dead while in combat.")) return;
+  const std::vector<Special> corpses = corpsesAt(combatant(caster).pos);
+  // Or the player would not know where his energy went.
+  if (corpses.empty()) status("There is no corpse here to raise.");
+  for (const Special& corpse : corpses) {
     const MonsterInfo& monster = monsterInfo(corpse.monster_id);
     if (!canBeRaised(monster)) {
       status(fmt::format("This {} cannot be raised.", kind));
@@ -180,22 +169,8 @@ void clearPetStats() {
   setPetStats(kNobody, {});
 }
 
-bool refuseSummon(std::string_view skill, bool inFight) {
-  const auto* const call = std::ranges::find_if(
-      kPeacefulCalls, [skill](const PeacefulCall& one) { return hasEffect(one.effect, skill); });
-  if (call == std::end(kPeacefulCalls) || !hasSkill(skill)) return false;
-  std::string_view refusal;
-  if (inFight) {
-    refusal = call->refusalInCombat;
-  } else if (call->needsCorpse && corpsesAt(game.adventurer).empty()) {
-    refusal = "There is no corpse here to raise.";
-  }
-  if (!refusal.empty()) status(refusal);
-  return !refusal.empty();
-}
-
 void summonMinion(CombatantId caster, std::string_view skill) {
-  if (!maySummon(skill)) return;
+  if (!maySummon(skill, "You cannot summon beings from the netherworld while in combat.")) return;
   const int level = getAbilityLevel(caster, skill);
   const Minion& minion = bandOf(kMinions, level);
   replacePet(minion.monster, {.power = levelledPower(level, minion.level),
@@ -204,7 +179,7 @@ void summonMinion(CombatantId caster, std::string_view skill) {
 }
 
 void summonWolf(CombatantId caster, std::string_view skill) {
-  if (!maySummon(skill)) return;
+  if (!maySummon(skill, "You cannot summon a wolf while in combat.")) return;
   replacePet("petwolf12", wolf(levelledPower(getAbilityLevel(caster, skill), kWolfLevel)));
 }
 

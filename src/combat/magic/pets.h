@@ -17,12 +17,9 @@ std::string getPetName();
 // Puts the four stats back to those of a character without a pet.
 void clearPetStats();
 
-// The minion, the wolf and the raised dead come only in peace, and the dead only from a corpse on
-// the player's cell. Refuses the player's call of this skill where it must not begin, saying why in
-// the status line, and is then true; `inFight` when a fight runs or the cast would open one.
-bool refuseSummon(std::string_view skill, bool inFight);
-
-// These dismiss the pet that the player has.
+// These dismiss the pet that the player has. The minion, the wolf and the raised dead come only in
+// peace, and the dead only from a corpse on the caster's cell; a fight, or no corpse, is said in
+// the status line, when the cast has already been paid for.
 void summonMinion(CombatantId caster, std::string_view skill);
 void summonWolf(CombatantId caster, std::string_view skill);
 void summonSpiritWolf(CombatantId caster, std::string_view skill);

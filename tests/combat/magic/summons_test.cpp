@@ -3,6 +3,7 @@
 #include "combat/fight/roster.h"
 #include "combat/magic/magic_test.h"
 #include "combat/skills/known_skills.h"
+#include "combat/skills/skill_list.h"
 #include "explore/map_taps.h"
 #include "explore/turns.h"
 #include "items/bag.h"
@@ -208,11 +209,9 @@ TEST_F(Pets, AnEarlierPetThatStaysOnTheLevelStepsAsideFromThePlayer) {
   }
 }
 
-TEST_F(PetCalls, InAFightAreRefusedBeforeEnergyAChargeOrTheTurnIsSpent) {
+TEST_F(PetCalls, InAFightArePaidForAsEveryCastAndThenRefused) {
   leaveCorpse("goblin");
   fightDummyAt({1, 0});
-  const ItemId scroll = getPortalScroll();
-  AddItemToInventory(scroll);
   const struct {
     std::string_view skill;
     std::string_view refusal;
@@ -233,11 +232,12 @@ TEST_F(PetCalls, InAFightAreRefusedBeforeEnergyAChargeOrTheTurnIsSpent) {
     addSkill(call.skill);
     for (const auto& road : roads) {
       SCOPED_TRACE(fmt::format("{} {}", call.skill, road.name));
-      setStat("active_ability_item_id", road.readied ? scroll : kNoItem);
+      const ItemId scroll = road.readied ? getPortalScroll() : kNoItem;
+      if (road.readied) AddItemToInventory(scroll);
+      setStat("active_ability_item_id", scroll);
       setStat("c_stamina", 50);
-      const int energy = getStat("c_stamina");
+      const int uses = usesOf(call.skill);
       const int due = nextAction(kPlayer);
-      const int tick = game.combat;
       if (road.byPad) {
         game.active_ability = call.skill;
         moveAdventurer(Direction::Right);
@@ -246,38 +246,36 @@ TEST_F(PetCalls, InAFightAreRefusedBeforeEnergyAChargeOrTheTurnIsSpent) {
         tapOnSelf(call.skill);
       }
       EXPECT_EQ(statusLog().back(), call.refusal);
-      EXPECT_EQ(getStat("c_stamina"), energy);
-      EXPECT_EQ(usesOf(call.skill), 0);
-      EXPECT_EQ(getStat("active_ability_item_id"), road.readied ? scroll : kNoItem);
-      EXPECT_EQ(nextAction(kPlayer), due);
-      EXPECT_EQ(game.combat, tick);
-      EXPECT_FALSE(game.modal);
+      EXPECT_EQ(getStat("c_stamina"), 50 - skillInfo(call.skill).stamina);
+      EXPECT_EQ(usesOf(call.skill), uses + (road.readied ? 0 : 1));
+      EXPECT_FALSE(road.readied && isInBag(scroll)) << "the scroll's charge is spent";
+      EXPECT_EQ(getStat("active_ability_item_id"), kNoItem);
+      EXPECT_GT(nextAction(kPlayer), due) << "the cast took its time";
+      EXPECT_FALSE(game.modal) << "and then the turn came back";
     }
   }
-  EXPECT_TRUE(isInBag(scroll));
   EXPECT_FALSE(hasPet());
 }
 
-TEST_F(PetCalls, ARaiseWithoutACorpseSaysSoAndCostsNothing) {
+TEST_F(PetCalls, ARaiseWithoutACorpseIsPaidForAndSaysSo) {
   for (const std::string_view raise : {"raiseskeleton", "raisezombie"}) {
     SCOPED_TRACE(raise);
     addSkill(raise);
     setStat("c_stamina", 50);
     game.noregen_xy = {};
-    const int energy = getStat("c_stamina");
     const CombatantId pet = petId();
     tapOnSelf(raise);
     EXPECT_EQ(statusLog().back(), "There is no corpse here to raise.");
-    EXPECT_EQ(getStat("c_stamina"), energy);
-    EXPECT_EQ(usesOf(raise), 0);
-    EXPECT_EQ(game.noregen_xy.radius, 0) << "the player regenerates as before";
+    EXPECT_EQ(getStat("c_stamina"), 50 - skillInfo(raise).stamina);
+    EXPECT_EQ(usesOf(raise), 1);
+    EXPECT_GT(game.noregen_xy.radius, 0) << "as after every buff in peace";
     EXPECT_EQ(petId(), pet);
     EXPECT_FALSE(game.modal);
 
     leaveCorpse("goblin");
     tapOnSelf(raise);
     EXPECT_NE(petId(), pet);
-    EXPECT_LT(getStat("c_stamina"), energy);
+    EXPECT_EQ(usesOf(raise), 2);
   }
 }
 
