@@ -95,12 +95,6 @@ void removeBuffsOf(CombatantId holder) {
   db().exec("DELETE FROM combat_buffs WHERE id=?", holder);
 }
 
-void removeHarmsOf(CombatantId holder) {
-  for (const Buff& buff : buffsOf(holder)) {
-    if (isHarm(buff.skill)) removeBuff(buff.skill, holder);
-  }
-}
-
 void clearLevelBuffs() {
   for (const Buff& buff : buffsOf(kPlayer)) {
     if (hasEffect("LEVELBUFF", buff.skill)) removeBuff(buff.skill);
@@ -170,14 +164,6 @@ bool isBuff(std::string_view skill) {
 
 bool isDebuff(std::string_view skill) {
   return hasEffect("ON_DEBUFF", skill) && !hasEffect("DOT", skill);
-}
-
-bool isHarm(std::string_view skill) {
-  // Each writes the striking skill as a row of its target. A lone damage over time is one that its
-  // holder laid on itself, such as the spirit wolf's fading, and stays.
-  constexpr std::string_view kHarms[] = {"ONHIT_DEBUFF", "ROOT", "DAZE", "ROLLING_DEBUFF"};
-  return std::ranges::any_of(kHarms,
-                             [skill](std::string_view harm) { return hasEffect(harm, skill); });
 }
 
 }  // namespace hollowmere

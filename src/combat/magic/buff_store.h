@@ -42,8 +42,6 @@ int damageMagicShield(std::string_view skill, CombatantId holder, int amount);
 
 void removeBuff(std::string_view skill, CombatantId holder = kPlayer);
 void removeBuffsOf(CombatantId holder);
-// Removes the holder's rows that its foes laid on it (see `isHarm`), and keeps its own.
-void removeHarmsOf(CombatantId holder);
 // Removes the player's buffs that last only as long as a level.
 void clearLevelBuffs();
 
@@ -76,7 +74,5 @@ int buffStacks(std::string_view effect, CombatantId holder);
 
 bool isBuff(std::string_view skill);
 bool isDebuff(std::string_view skill);
-// A row that a foe's blow or spell lays on the one it strikes.
-bool isHarm(std::string_view skill);
 
 }  // namespace hollowmere

@@ -202,9 +202,7 @@ void raiseZombie(CombatantId caster, std::string_view skill) {
 }
 
 void summonWolf_b() {
-  const CombatantId former = petId();
   makePet("petwolf12", wolf(std::clamp(getPCLevel() * 10, 25, 100)));
-  if (former != kNobody && !isPet(former)) removeHarmsOf(former);
 }
 
 void castCharm(CombatantId caster, CombatantId target, std::string_view skill) {
@@ -218,19 +216,16 @@ void castCharm(CombatantId caster, CombatantId target, std::string_view skill) {
     return;
   }
 
-  const CombatantId former = petId();
+  const bool hadPet = hasPet();
   const MonsterInfo& monster = monsterOf(target);
   setPetStats(target,
               {.power = kCharmedPower, .icon = iconOf(monster), .name = "charmed " + monster.name});
-  // What their foes laid on the two who change sides ends with the old enmity.
-  removeHarmsOf(target);
-  if (former != kNobody) removeHarmsOf(former);
   stopTargeting(target);
   // A spell that it began as a foe, a call to its kin among them, goes with the old enmity.
   setQueuedSpell(target, {});
   combatant(target).graphic_id.setAlpha(0);
   setAdventurerXY(game.adventurer);  // Which brings the new pet to the player's side.
-  if (former != kNobody) {
+  if (hadPet) {
     makeWayForPlayer();
     refreshDungeonMobs();
   }

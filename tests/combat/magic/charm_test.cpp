@@ -1,5 +1,7 @@
 // A monster that a charm wins over is the player's companion from that moment: his blows, his
 // Action Mode and his target panel pass it by, and what either side laid on it has ended.
+#include <cstdint>
+
 #include "combat/fight/melee.h"
 #include "combat/fight/roster.h"
 #include "combat/fight/upkeep.h"
@@ -10,6 +12,7 @@
 #include "combat/skills/known_skills.h"
 #include "explore/action_mode.h"
 #include "explore/position.h"
+#include "world/specials.h"
 
 namespace hollowmere {
 namespace {
@@ -120,22 +123,17 @@ TEST_F(Charm, ACasterWonOverInTheMiddleOfACallLetsItGo) {
   EXPECT_EQ(game.lvl_mobs_index.size(), monsters);
 }
 
-TEST_F(Charm, EndsWhatTheFoesOfEitherSideHadLaidOnTheTwoWhoChangeIt) {
+TEST_F(Charm, LeavesWhatWasLaidOnTheTwoWhoChangeSides) {
   // Poison, a daze, a pin and frost stacks, as the player's blows lay them, beside a war cry.
   const std::string_view harms[] = {"affliction", "skullcrack", "pinningshot", "frostbite"};
   const CombatantId first = shipped("goblin_chief", kBeside);
   for (const std::string_view harm : harms) setBuff(harm, 5, first);
   setBuff("m_war_cry", 5, first);
   charm(first);
-  for (const std::string_view harm : harms) EXPECT_FALSE(hasBuff(harm, first)) << harm;
+  for (const std::string_view harm : harms) EXPECT_TRUE(hasBuff(harm, first)) << harm;
   EXPECT_TRUE(hasBuff("m_war_cry", first));
 
-  endCombat();
-  const int before = combatant(first).chp;
-  for (int step = 0; step < 3; ++step) RoundCheck();
-  EXPECT_GE(combatant(first).chp, before) << "no poison eats the pet";
-
-  // A monster's rend on the pet ends when a new pet makes it a foe again.
+  // A monster's rend on the pet stays when a new pet makes it a foe again.
   const std::pair<std::string_view, platform::Callback> successors[] = {
       {"a charm", [&] { charm(shipped("goblin", kBeside)); }},
       {"the book's wolf", summonWolf_b},
@@ -143,12 +141,30 @@ TEST_F(Charm, EndsWhatTheFoesOfEitherSideHadLaidOnTheTwoWhoChangeIt) {
   for (const auto& [successor, makeIt] : successors) {
     const CombatantId former = petId();
     setBuff("m_rend", 5, former);
-    setBuff("spiritwolfrot", 5, former);  // A spirit wolf's own fading, which no foe laid.
     makeIt();
     ASSERT_FALSE(isPet(former)) << successor;
-    EXPECT_FALSE(hasBuff("m_rend", former)) << successor;
-    EXPECT_TRUE(hasBuff("spiritwolfrot", former)) << successor;
+    EXPECT_TRUE(hasBuff("m_rend", former)) << successor;
   }
+}
+
+TEST_F(Charm, APetThatThePlayersPoisonKillsDiesAsAPetAndEarnsHimNothing) {
+  const CombatantId pet = charm(shipped("goblin", kBeside));
+  setBuff("affliction", 5, pet);
+  setMobHealth(pet, 1);
+  endCombat();
+  const std::int64_t xp = getStat64("xp");
+  const std::int64_t score = getStat64("score");
+  const int kills = getStat("kills");
+  const Pos cell = combatant(pet).pos;
+  const std::string dying = "The charmed " + monsterOf(pet).name + " has died.";
+  for (int step = 0; step < 3 && hasPet(); ++step) RoundCheck();
+
+  EXPECT_FALSE(hasPet());
+  EXPECT_EQ(statusLog().back(), dying);
+  EXPECT_EQ(getStat64("xp"), xp);
+  EXPECT_EQ(getStat64("score"), score);
+  EXPECT_EQ(getStat("kills"), kills);
+  EXPECT_TRUE(specialsAt(cell, SpecialType::Container).empty()) << "no corpse and no loot";
 }
 
 }  // namespace
