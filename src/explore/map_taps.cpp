@@ -142,10 +142,13 @@ bool canCastAt(CombatantId mob) {
          checkLineOfSight(game.adventurer, target.pos);
 }
 
+bool isWithinReach(Pos cell) {
+  return getDistance(cell) <= skillInfo(game.active_ability).range &&
+         checkLineOfSight(game.adventurer, cell);
+}
+
 bool canAimAtGround(Pos cell) {
-  const int distance = getDistance(cell);
-  return distance <= skillInfo(game.active_ability).range &&
-         distance > areaRadius(game.active_ability) && checkLineOfSight(game.adventurer, cell);
+  return isWithinReach(cell) && !mapFog(cell);
 }
 
 }  // namespace hollowmere

@@ -14,8 +14,10 @@ Direction getButtonFromXY(int column, int row);
 
 // The monster lives, is seen, and is within sight and the range of the active ability.
 bool canCastAt(CombatantId mob);
-// The cell is in sight, within the range of the active ground spell and beyond the reach of its
-// area, which is never placed on the player.
+// The cell is in sight and within the range of the active ability.
+bool isWithinReach(Pos cell);
+// A ground spell lands wherever it is tapped within its reach and out of the fog, on and beside its
+// caster too, whom its area then strikes with his pet.
 bool canAimAtGround(Pos cell);
 
 }  // namespace hollowmere

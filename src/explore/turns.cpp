@@ -8,7 +8,6 @@
 #include "combat/fight/vitals.h"
 #include "combat/magic/buff_store.h"
 #include "combat/magic/pets.h"
-#include "combat/skills/skill_list.h"
 #include "explore/events/cell_events.h"
 #include "explore/events/looting.h"
 #include "explore/fog.h"
@@ -40,13 +39,9 @@ bool canMove(Pos cell) {
   return movableXY(cell) && !isHeldFast();
 }
 
-// A ground spell lands only on a cell that its frames offer, and none lies beside the player, so
-// with one chosen the press is a plain strike.
 void moveCombat(Direction direction) {
-  const SkillId& chosen = game.active_ability;
-  const bool aimsAtGround =
-      !chosen.empty() && skillInfo(chosen).skill_target == SkillTarget::Ground;
-  meleeCombat(getMobXY(move_to_xy(direction)), direction, aimsAtGround ? SkillId() : chosen);
+  const SkillId ability = game.active_ability;
+  meleeCombat(getMobXY(move_to_xy(direction)), direction, ability);
 }
 
 void actionDoor(Pos cell) {

@@ -9,8 +9,10 @@
 
 #include "combat/fight/combatants.h"
 #include "combat/fight/roster.h"
+#include "combat/magic/area_spells.h"
 #include "combat/magic/buff_store.h"
 #include "combat/skills/known_skills.h"
+#include "combat/skills/skill_list.h"
 #include "explore/explore_fixture.h"
 #include "explore/map_taps.h"
 #include "screen/abilities/ability_bar.h"
@@ -191,10 +193,12 @@ TEST_F(TurnTest, ASpellActsOnlyOnATapOnAValidTarget) {
   EXPECT_LT(combatant(inRange).chp, afterBolt);
 }
 
-TEST_F(TurnTest, AGroundSpellLandsOnlyOnACellThatItsFramesOffer) {
+TEST_F(TurnTest, AGroundSpellLandsWhereverItIsTappedInSightButIsFramedOnlyBeyondItsArea) {
   startInArena();
   addSkill("plague");
   setCell(near(0, 2), "W-1");  // Hides the cells beyond it.
+  const Pos fogged = near(-3, 0);
+  game.DungeonFog[fogged.x - 1][fogged.y - 1] = false;
   const auto isFramed = [](Pos cell) {
     const Point centre = getDrawXY(cell) + Point{game.grid_lengthx / 2, game.grid_lengthy / 2};
     return std::ranges::any_of(game.DungeonAbilities.children(), [&](const Node& frame) {
@@ -209,33 +213,42 @@ TEST_F(TurnTest, AGroundSpellLandsOnlyOnACellThatItsFramesOffer) {
     SCOPED_TRACE(
         fmt::format("tap at {}, {}", cell.x - game.adventurer.x, cell.y - game.adventurer.y));
     setStat("c_stamina", getStamina());
+    setStat("c_hp", getHP());
+    removeBuffsOf(kPlayer);
     game.active_ability = "plague";
     getAbilityButtons();
     const bool framed = isFramed(cell);
     tapCell(cell);
     settle();
     const bool cast = getStat("c_stamina") < getStamina();
-    EXPECT_EQ(cast, framed);
+    // The frames look only for sight, and so may offer a cell that the fog still hides.
+    if (cell != fogged) {
+      EXPECT_EQ(framed, cast && getDistance(cell) > areaRadius("plague"));
+    }
     EXPECT_EQ(game.combat, 0);
     if (cast) casts.push_back(cell);
   }
-  EXPECT_EQ(getStat("c_hp"), getHP()) << "the cloud never lands on its caster";
-  EXPECT_FALSE(hasBuff("plague"));
-  EXPECT_THAT(casts, testing::Contains(near(3, 0)));
+  EXPECT_EQ(game.adventurer, kArenaCentre);
+  EXPECT_THAT(casts, testing::IsSupersetOf({game.adventurer, near(1, 0), near(-1, 1), near(3, 0)}));
   EXPECT_THAT(casts, testing::Not(testing::Contains(near(0, 3))));
+  EXPECT_THAT(casts, testing::Not(testing::Contains(fogged)));
 }
 
-TEST_F(TurnTest, WithAGroundSpellChosenAStepTowardsAMonsterIsAPlainStrike) {
+TEST_F(TurnTest, WithASpellChosenAStepTowardsAMonsterCastsIt) {
   startInArena();
   addSkill("plague");
   const CombatantId mob = placeMob("t_post", near(1, 0));
-  setStat("c_stamina", getStamina());
+  setStat("c_stamina", 20);
   game.active_ability = "plague";
   tapPad(Direction::Right);
   settle();
   EXPECT_TRUE(isMobInCombat(mob));
-  EXPECT_EQ(getStat("c_stamina"), getStamina()) << "no plague was paid for";
-  EXPECT_FALSE(hasBuff("plague", mob));
+  EXPECT_LT(getStat("c_stamina"), 20) << "the plague is paid for";
+  EXPECT_EQ(db().query("SELECT uses FROM skills WHERE id='plague'").front().integer("uses"), 1);
+  EXPECT_EQ(game.adventurer, kArenaCentre);
+  EXPECT_EQ(game.active_ability, "") << "the turn has come back";
+  EXPECT_FALSE(game.modal);
+  EXPECT_EQ(game.pc_last_target, mob);
 }
 
 }  // namespace

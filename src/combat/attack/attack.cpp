@@ -113,12 +113,10 @@ void showMiss(const Strike& strike, const HitOutcome& outcome) {
   }
 }
 
-// The player and his pet fight on one side. A sweep, line or area finds the one beside the other
-// among the cells it covers, a charm leaves a monster that he fought as his pet, and the pet keeps
-// its abilities from the days when it was a monster.
+// A pet's sweep, line or area finds its master and itself among the cells it covers, and the pet
+// keeps its abilities from the days when it was a monster.
 bool isSpared(CombatantId attacker, CombatantId target) {
-  if (isPet(attacker)) return target == kPlayer || target == attacker;
-  return attacker == kPlayer && isPet(target);
+  return isPet(attacker) && (target == kPlayer || target == attacker);
 }
 
 void removeBuffWith(std::string_view effect, CombatantId holder) {

@@ -10,7 +10,7 @@
 namespace hollowmere {
 
 // The skill is "" for a plain weapon strike. Nothing happens when either side is dead, nor when the
-// player and his pet would strike each other or the pet itself.
+// pet would strike the player or itself.
 void basicAttack(CombatantId attacker, CombatantId target, std::string_view skill);
 
 }  // namespace hollowmere

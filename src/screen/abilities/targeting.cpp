@@ -1,8 +1,10 @@
 #include "screen/abilities/targeting.h"
 
 #include "combat/fight/combatants.h"
+#include "combat/magic/area_spells.h"
 #include "combat/skills/skill_list.h"
 #include "explore/map_taps.h"
+#include "explore/position.h"
 #include "explore/view/map_view.h"
 #include "screen/pieces.h"
 #include "shell/helpers/colours.h"
@@ -38,9 +40,12 @@ void mobTarget() {
   }
 }
 
+// Cells within the area's radius are left out, so that the frames never offer to place it on top
+// of the player, though a tap there casts it all the same.
 void frameGround(const SkillInfo& skill) {
+  const int radius = areaRadius(skill.id);
   for (const Pos cell : cellsAround(game.adventurer, skill.range)) {
-    if (canAimAtGround(cell)) mobHighlight_aoe(cell);
+    if (getDistance(cell) > radius && isWithinReach(cell)) mobHighlight_aoe(cell);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "combat/magic/spell_shapes.h"
 #include "combat/magic/teleports.h"
 #include "combat/skills/known_skills.h"
+#include "explore/map_taps.h"
 #include "explore/turns.h"
 #include "items/bag.h"
 #include "items/loot/consumables.h"
@@ -268,7 +269,7 @@ TEST_F(AreaSpells, LandAfterTheirOwnTimesAndOnlyThenGiveTheTurnBack) {
   }
 }
 
-TEST_F(AreaSpells, OnlyThePlayersPointBlankSpellSparesHimButNoAreaOfHisStrikesHisPet) {
+TEST_F(AreaSpells, OnlyThePlayersPointBlankSpellSparesThePlayerAndThePet) {
   spell("ball", "AUTOHIT,AOE-1");
   spell("nova", "AUTOHIT,PBAOE-1");
   harmlessKind("petwolf12");
@@ -279,10 +280,25 @@ TEST_F(AreaSpells, OnlyThePlayersPointBlankSpellSparesHimButNoAreaOfHisStrikesHi
 
   queueGTAoE(kPlayer, kArenaCentre + Pos{1, 1}, "ball");
   settle();
-  EXPECT_TRUE(isHurt(kPlayer));
-  EXPECT_FALSE(isHurt(petId()));
+  EXPECT_TRUE(isHurt(kPlayer) && isHurt(petId()));
   EXPECT_EQ(game.combat, 0);
   EXPECT_FALSE(game.modal);
+}
+
+TEST_F(AreaSpells, OneTappedBesideOrUnderThePlayerStrikesHimAndHisPet) {
+  spell("ball", "AUTOHIT,AOE-1", "skill_target = 2, range = 3");
+  harmlessKind("petwolf12");
+  summonWolf_b();
+  for (const Pos offset : {Pos{1, 0}, Pos{-1, 1}, Pos{0, 0}}) {
+    SCOPED_TRACE(fmt::format("tap at {}, {}", offset.x, offset.y));
+    game.active_ability = "ball";
+    gridTouch(game.grid_adv_x + offset.x, game.grid_adv_y + offset.y);
+    settle();
+    EXPECT_TRUE(isHurt(kPlayer));
+    EXPECT_TRUE(isHurt(petId()));
+    setStat("c_hp", kFullHealth);
+    setMobHealth(petId(), kFullHealth);
+  }
 }
 
 TEST_F(AreaSpells, BrokenWallsAndCharredGroundAreSavedAtOnce) {

@@ -1,5 +1,6 @@
-// A monster that a charm wins over is the player's companion from that moment: his blows, his
-// Action Mode and his target panel pass it by, and what either side laid on it has ended.
+// A monster that a charm wins over changes sides and nothing more: his Action Mode and his target
+// panel pass it by from that moment, while his blows and spells reach it as any pet of his, and what
+// either side had laid on it runs its course.
 #include <cstdint>
 
 #include "combat/fight/melee.h"
@@ -66,17 +67,18 @@ TEST_F(Charm, TheNewPetStopsBeingTheTargetAndTheIdlePlayerLeavesItBe) {
   EXPECT_EQ(targetPortrait(), combatant(other).file);
 }
 
-TEST_F(Charm, ThePlayersBlowsLinesConesAndAreasPassOverHisPet) {
+TEST_F(Charm, ThePlayersBlowsLinesConesAndAreasReachHisPetButNeverMakeItHisTarget) {
   spell("bolt", "AUTOHIT");
   spell("beam", "AUTOHIT,LINE");
   spell("fan", "AUTOHIT,CONE");
   spell("ball", "AUTOHIT,AOE-1");
   const SkillId sweep = skill("AUTOHIT,FLURRY");
+  const SkillId blow = skill("AUTOHIT");
   const CombatantId far = fightDummyAt({2, 0});
   const CombatantId near = fightDummyAt({1, 1});
   const CombatantId pet = charm(shipped("kobold_spearman", kArenaCentre + Pos{3, 3}));
   const Pos apart = kBeside;             // Where a foe's spell may have thrown it, between the two.
-  findCombatant(pet)->hp = kFullHealth;  // So that it outlives the blows that it should not take.
+  findCombatant(pet)->hp = kFullHealth;  // So that it outlives the blows.
   setMobHealth(pet, kFullHealth);
   const struct {
     std::string_view shape;
@@ -87,20 +89,21 @@ TEST_F(Charm, ThePlayersBlowsLinesConesAndAreasPassOverHisPet) {
       {"line", [&] { magicAttack(kPlayer, far, "beam"); }, far},
       {"cone", [&] { magicAttack(kPlayer, far, "fan"); }, far},
       {"area", [&] { castGTAoE(kPlayer, combatant(far).pos, "ball"); }, far},
-      {"area on his own cell", [&] { castGTAoE(kPlayer, game.adventurer, "ball"); }, near},
-      {"blow at the pet", [&] { meleeCombat(pet, getButtonFromID(pet)); }, kNobody},
-      {"bolt at the pet", [&] { magicCombat(kPlayer, pet, "bolt"); }, kNobody},
+      {"area on his own cell", [&] { castGTAoE(kPlayer, game.adventurer, "ball"); }, kPlayer},
+      {"blow at the pet", [&] { meleeCombat(pet, getButtonFromID(pet), blow); }, pet},
+      {"bolt at the pet", [&] { magicCombat(kPlayer, pet, "bolt"); }, pet},
   };
   for (const auto& [shape, attack, struck] : attacks) {
     ASSERT_TRUE(isPet(pet)) << "the pet has died before: " << shape;
     findCombatant(pet)->pos = shape == "area on his own cell" ? game.adventurer : apart;
     run(attack);
     settle();
-    EXPECT_TRUE(struck == kNobody || isHurt(struck)) << shape;
-    EXPECT_FALSE(wounded(pet)) << shape;
+    EXPECT_TRUE(isHurt(struck)) << shape;
+    EXPECT_TRUE(wounded(pet)) << shape;
     EXPECT_NE(game.pc_last_target, pet) << shape;
     for (const CombatantId id : {far, near}) setMobHealth(id, kFullHealth);
     setMobHealth(pet, kFullHealth);
+    setStat("c_hp", kFullHealth);
   }
 }
 
