@@ -151,8 +151,10 @@ TEST_F(Charm, LeavesWhatWasLaidOnTheTwoWhoChangeSides) {
 }
 
 TEST_F(Charm, APetThatThePlayersPoisonKillsDiesAsAPetAndEarnsHimNothing) {
-  const CombatantId pet = charm(shipped("goblin", kBeside));
+  // As the player's blow laid it while the goblin was still his foe.
+  const CombatantId pet = shipped("goblin", kBeside);
   setBuff("affliction", 5, pet);
+  charm(pet);
   setMobHealth(pet, 1);
   endCombat();
   const std::int64_t xp = getStat64("xp");
