@@ -1,6 +1,6 @@
-// A monster that a charm wins over changes sides and nothing more: his Action Mode and his target
-// panel pass it by from that moment, while his blows and spells reach it as any pet of his, and what
-// either side had laid on it runs its course.
+// A monster that a charm wins over changes sides and nothing more: the player's Action Mode and his
+// target panel pass it by from that moment, his blows and spells reach it as they reach any pet of
+// his, and what either side had laid on it runs its course.
 #include <cstdint>
 
 #include "combat/fight/melee.h"
