@@ -5,6 +5,7 @@
 #include "combat/magic/teleports.h"
 #include "explore/events/travel.h"
 #include "explore/explore_fixture.h"
+#include "screen/endings/endings.h"
 #include "screen/layers.h"
 #include "shell/store/player_row.h"
 #include "shell/store/settings.h"
@@ -157,6 +158,34 @@ TEST_F(CellEventTest, AnAnswerAfterLeavingOrDyingIsDropped) {
   agree();
   EXPECT_EQ(game.current_area, kStartArea);
   EXPECT_EQ(getSQLCount("area_data"), 0);
+}
+
+// The way down replaces the screen that the player opened under the question, and no button of it
+// is left over the level being made.
+TEST_F(CellEventTest, AWayDownTakenOverAScreenClosesIt) {
+  startInArena();
+  restOn("SD1");
+  tapPanel("ingamemenu");
+  settle();
+  ASSERT_TRUE(hasButton("mainmenu"));
+  ASSERT_TRUE(answerAlert("YES"));
+  EXPECT_FALSE(hasButton("mainmenu"));
+  EXPECT_TRUE(game.modal);
+  settle();
+  EXPECT_EQ(game.current_area, 2);
+  EXPECT_TRUE(game.DungeonModal.children().empty());
+  EXPECT_FALSE(game.modal);
+}
+
+TEST_F(CellEventTest, AWinnerIsLedOnlyBackToTheStart) {
+  startInArena();
+  restOn("SD1");
+  run([] { PCWin("Tyrant"); });
+  agree();
+  EXPECT_EQ(game.current_area, 1);
+  ASSERT_TRUE(tapButton("pc_win"));
+  settle();
+  EXPECT_EQ(game.current_area, kStartArea);
 }
 
 TEST_F(CellEventTest, NothingOfTheOldMapIsSavedWhileTheNextAreaLoads) {

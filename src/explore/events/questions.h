@@ -7,7 +7,8 @@
 
 namespace hollowmere {
 
-// Offers "NO" and "YES". A yes counts only during the visit in which the question was asked.
+// Offers "NO" and "YES". A yes counts only during the visit in which the question was asked, and
+// not once the player has won.
 void askYesNo(std::string title, std::string message, std::function<void()> onYes);
 
 }  // namespace hollowmere
