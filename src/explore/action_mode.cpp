@@ -10,7 +10,6 @@
 #include "explore/position.h"
 #include "explore/sight.h"
 #include "explore/turns.h"
-#include "platform/alerts.h"
 #include "platform/timers.h"
 #include "screen/abilities/ability_bar.h"
 #include "shell/store/game_state.h"
@@ -88,7 +87,8 @@ void countTick() {
     game.qv2_timer_action = false;
     return;
   }
-  if (platform::isAlertOpen() || ++game.qv2_timer_count <= kQuietTicks) return;
+  // A question sets no modal screen: the player may leave it standing, and the game plays on.
+  if (++game.qv2_timer_count <= kQuietTicks) return;
   game.qv2_timer_count = 0;
   playIdleTurn();
 }

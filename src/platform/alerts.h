@@ -1,6 +1,6 @@
-// Alerts: panels above everything else with a title, a message and a row of buttons. While one is
-// up, a touch that misses its buttons does nothing. Alerts raised together are shown one after
-// another.
+// Alerts: panels above everything else with a title, a message and a row of buttons. An alert takes
+// only the touches on its buttons: every other touch goes on to whatever lies beneath, as though
+// the alert were not there. Alerts raised together are shown one after another.
 #pragma once
 
 #include <functional>

@@ -68,13 +68,6 @@ void touchControl(Node node, TouchPhase phase, bool inside) {
   if (phase == TouchPhase::Ended && inside) control->handler({control->id, ButtonPhase::Release});
 }
 
-// An open alert stands for the device's own, which takes every touch while it is up: a touch
-// that misses its buttons does nothing, and one that began before it opened goes no further.
-bool mayAct(const std::optional<Node>& held) {
-  const Scene& scene = device().scene;
-  return device().alerts.empty() || (held && scene.contains(scene.layers().alert, *held));
-}
-
 void redrawTextField() {
   const TextFieldState& field = device().textField;
   if (DisplayObject* label = device().scene.edit(field.label)) {
@@ -102,11 +95,9 @@ void Device::touch(const TouchEvent& event) {
     if (event.phase == TouchPhase::Began) holdControlAt(event.at);
     const std::optional<Node> held = touches.held;
     if (!touches.fingerDown) touches.held.reset();
-    const bool acts = mayAct(held);
     if (held) {
-      touchControl(*held, acts ? event.phase : TouchPhase::Cancelled,
-                   touches.heldBox.contains(event.at));
-    } else if (touches.listener && acts) {
+      touchControl(*held, event.phase, touches.heldBox.contains(event.at));
+    } else if (touches.listener) {
       touches.listener(event);
     }
   });

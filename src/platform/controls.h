@@ -1,6 +1,6 @@
 // Touches and the controls that take them: image buttons, wrapped text and the single-line text
 // field. A touch goes to the topmost control under it, and to the global listener only when there
-// is none; while an alert is up, only to the alert's own controls.
+// is none.
 #pragma once
 
 #include <functional>

@@ -60,7 +60,7 @@ TEST_F(ActionModeTest, EveryEleventhQuietTickIsARoundEvenWhenStartedTwice) {
   EXPECT_EQ(game.adventurer, kArenaCentre);
 }
 
-TEST_F(ActionModeTest, TapsScreensAlertsAndDeparturesHoldTheTimerBack) {
+TEST_F(ActionModeTest, TapsScreensAndDeparturesHoldTheTimerBackButAQuestionDoesNot) {
   for (int i = 0; i < 3; ++i) {
     rest();
     EXPECT_EQ(roundsWithin(9), 0);
@@ -72,9 +72,8 @@ TEST_F(ActionModeTest, TapsScreensAlertsAndDeparturesHoldTheTimerBack) {
   EXPECT_EQ(roundsWithin(10), 0);
 
   platform::showAlert({});
-  EXPECT_EQ(roundsWithin(30), 0);
+  EXPECT_EQ(roundsWithin(30), 3);
   answerAlert("OK");
-  EXPECT_EQ(roundsWithin(1), 1);
 
   endVisit();
   EXPECT_EQ(roundsWithin(30), 0);
@@ -134,6 +133,22 @@ TEST_F(ActionModeTest, ATargetOutOfSightIsDroppedForTheFramedOne) {
   game.possible_spell_target = framed;
   idleWith("t_bolt");
   EXPECT_TRUE(isHurt(framed));
+}
+
+// The question of the stairs is left open: the timer fights on beneath it, and the answer still
+// leads away from the fight.
+TEST_F(ActionModeTest, AnIdlePlayerFightsOnUnderAQuestionThatStillLeadsAway) {
+  const CombatantId mob = engage(near(1, 0));
+  setCell(game.adventurer, "SD1");
+  rest();
+  ASSERT_EQ(openAlert()->title, "Stairs Down");
+  idleWith("t_rush");
+  EXPECT_TRUE(isHurt(mob));
+  ASSERT_TRUE(answerAlert("YES"));
+  wait(400);
+  EXPECT_EQ(game.current_area, 2);
+  EXPECT_EQ(game.combat, 0);
+  EXPECT_FALSE(game.modal);
 }
 
 }  // namespace

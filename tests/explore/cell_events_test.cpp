@@ -5,8 +5,10 @@
 #include "combat/magic/teleports.h"
 #include "explore/events/travel.h"
 #include "explore/explore_fixture.h"
+#include "screen/endings/endings.h"
 #include "screen/layers.h"
 #include "shell/store/player_row.h"
+#include "shell/store/settings.h"
 #include "shell/store/stats.h"
 #include "world/areas.h"
 #include "world/grid.h"
@@ -123,45 +125,30 @@ TEST_F(CellEventTest, AnExitLeadsOnOnlyWhenItIsLinked) {
   EXPECT_EQ(game.adventurer, (Pos{3, 4}));
 }
 
-TEST_F(CellEventTest, AQuestionTakesEveryTouchUntilItIsAnswered) {
+// The player may walk on before answering, and the way in starts from where he then stands.
+TEST_F(CellEventTest, AQuestionLeavesTheMapOpenAndTheAnswerLeadsFromWhereThePlayerStands) {
   startNewGame();
-  const Pos start = game.adventurer;
   const Pos gate = near(1, 0);
   setCell(gate, "qv2_entrance");
   tapPad(Direction::Right);
-  ASSERT_EQ(game.adventurer, gate);
   ASSERT_EQ(alertTitle(), "Dungeon Entrance");
-  const std::vector<std::string> log = statusLog();
-  for (const auto* boxes : {&game.main_buttons, &game.ability_buttons}) {
-    for (const HitBox& button : *boxes) {
-      tap(button.box.centre());
-      settle();
-    }
-  }
+  tapPad(Direction::Left);
   tapCell(near(0, 1));
-  settle();
-  EXPECT_EQ(game.adventurer, gate);
-  EXPECT_TRUE(game.DungeonModal.children().empty());
-  EXPECT_FALSE(game.modal);
-  EXPECT_EQ(game.active_ability, "");
-  EXPECT_EQ(statusLog(), log);
+  const Pos away = gate + Pos{-1, 1};
+  EXPECT_EQ(game.adventurer, away);
   EXPECT_EQ(openAlert()->message, "Do you want to enter the dungeon?");
 
-  answerAlert("NO");
-  tapPad(Direction::Left);
-  EXPECT_EQ(game.adventurer, start);
-  tapPad(Direction::Right);
   agree();
   EXPECT_EQ(game.current_area, 1);
+  EXPECT_EQ(findAreaConnection({1, game.adventurer}), (AreaCell{kStartArea, away}));
+  EXPECT_EQ(getSetting("entrance_x"), gate.x);
   EXPECT_FALSE(openAlert());
 }
 
-// A second question waits behind the first. No tap can raise one under an open question, so the
-// check that asks is run directly.
 TEST_F(CellEventTest, AnAnswerAfterLeavingOrDyingIsDropped) {
   startInArena();
   restOn("SU1");
-  run(moveCheck);
+  rest();
   agree();
   agree();
   EXPECT_EQ(game.current_area, kStartArea);
@@ -171,6 +158,34 @@ TEST_F(CellEventTest, AnAnswerAfterLeavingOrDyingIsDropped) {
   agree();
   EXPECT_EQ(game.current_area, kStartArea);
   EXPECT_EQ(getSQLCount("area_data"), 0);
+}
+
+// The way down replaces the screen that the player opened under the question, and no button of it
+// is left over the level being made.
+TEST_F(CellEventTest, AWayDownTakenOverAScreenClosesIt) {
+  startInArena();
+  restOn("SD1");
+  tapPanel("ingamemenu");
+  settle();
+  ASSERT_TRUE(hasButton("mainmenu"));
+  ASSERT_TRUE(answerAlert("YES"));
+  EXPECT_FALSE(hasButton("mainmenu"));
+  EXPECT_TRUE(game.modal);
+  settle();
+  EXPECT_EQ(game.current_area, 2);
+  EXPECT_TRUE(game.DungeonModal.children().empty());
+  EXPECT_FALSE(game.modal);
+}
+
+TEST_F(CellEventTest, AWinnerIsLedOnlyBackToTheStart) {
+  startInArena();
+  restOn("SD1");
+  run([] { PCWin("Tyrant"); });
+  agree();
+  EXPECT_EQ(game.current_area, 1);
+  ASSERT_TRUE(tapButton("pc_win"));
+  settle();
+  EXPECT_EQ(game.current_area, kStartArea);
 }
 
 TEST_F(CellEventTest, NothingOfTheOldMapIsSavedWhileTheNextAreaLoads) {

@@ -52,11 +52,13 @@ class ExploreTest : public GameTest {
   void tapCell(Pos cell) {
     tap(getDrawXY(cell) + Point{game.grid_lengthx / 2, game.grid_lengthy / 2});
   }
-  void tapPad(Direction direction) {
-    const auto button = std::ranges::find(game.main_buttons, directionId(direction), &HitBox::id);
+  // Taps the box of the panel or the direction pad with this id.
+  void tapPanel(std::string_view id) {
+    const auto button = std::ranges::find(game.main_buttons, id, &HitBox::id);
     ASSERT_NE(button, game.main_buttons.end());
     tap(button->box.centre());
   }
+  void tapPad(Direction direction) { tapPanel(directionId(direction)); }
   void rest() { tapCell(game.adventurer); }
 
   static SpecialId placeFixture(Special fixture) {

@@ -3,7 +3,6 @@
 #include "combat/fight/gear.h"
 #include "combat/magic/buff_store.h"
 #include "combat/skills/known_skills.h"
-#include "explore/events/cell_events.h"
 #include "explore/explore_fixture.h"
 #include "items/bag.h"
 #include "items/equipment.h"
@@ -151,13 +150,13 @@ TEST_F(TrapTest, AFountainAsksUntilItIsDrunkAndGivesOneDrinkHoweverOftenItAsked)
   rest();
   answerAlert("NO");
   rest();
-  run(moveCheck);
+  rest();
   EXPECT_EQ(alertTitle(), "Flowing Fountain");
+  tapPad(Direction::Up);
   scriptRolls({51, 51});
   agree();
   agree();
   EXPECT_EQ(timesLogged("You feel very refreshed."), 1);
-  tapPad(Direction::Up);
   tapPad(Direction::Down);
   EXPECT_EQ(alertTitle(), "");
 }

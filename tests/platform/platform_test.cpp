@@ -115,22 +115,25 @@ TEST_F(PlatformTest, ASuspendCancelsTheTouchAndHoldsTheTimers) {
   EXPECT_THAT(heard, ElementsAre("timer"));
 }
 
-TEST_F(PlatformTest, AlertsQueueAndTakeEveryTouchWhileUp) {
-  setTouchListener([this](const TouchEvent&) { heard.emplace_back("stage"); });
-  newButton({.id = "b", .box = {0, 380, 320, 100}, .handler = [this](const ButtonEvent& event) {
-               heard.emplace_back(event.phase == ButtonPhase::Press ? "press" : "release");
+TEST_F(PlatformTest, AlertsQueueAndTakeOnlyTheTouchesOnTheirButtons) {
+  setTouchListener([this](const TouchEvent& event) {
+    if (event.phase == TouchPhase::Began) heard.emplace_back("stage");
+  });
+  // It lies under the alerts' buttons and reaches below them.
+  newButton({.id = "b", .box = {0, 280, 320, 100}, .handler = [this](const ButtonEvent& event) {
+               if (event.phase == ButtonPhase::Release) heard.emplace_back("b");
              }});
   const auto answered = [this](int button) { heard.push_back(std::to_string(button)); };
-  touch(TouchPhase::Began, {160, 400});
+  touch(TouchPhase::Began, {160, 350});
   showAlert({"One", "?", {"NO", "YES"}, answered});
   showAlert({"Two", "?", {"NO", "YES"}, answered});
-  touch(TouchPhase::Ended, {160, 400});
-  for (const Point beside : {Point{160, 250}, Point{160, 30}, Point{160, 400}}) tap(beside);
+  touch(TouchPhase::Ended, {160, 350});
+  for (const Point beside : {Point{160, 250}, Point{160, 30}}) tap(beside);
+  tap({160, 350});
   tap({280, 290});
   EXPECT_TRUE(showsText("Two"));
   tap({40, 290});
-  tap({160, 30});
-  EXPECT_THAT(heard, ElementsAre("press", "2", "1", "stage", "stage"));
+  EXPECT_THAT(heard, ElementsAre("b", "stage", "stage", "b", "2", "1"));
   EXPECT_FALSE(isAlertOpen());
 }
 

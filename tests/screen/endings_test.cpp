@@ -208,16 +208,14 @@ TEST_F(EndingTest, ANameSavedBeforeNamesHadALimitIsCutWhereverItShows) {
   EXPECT_EQ(getSQLValue("name", "dng_scores").toText(), saved);
 }
 
-TEST_F(EndingTest, WhileAskedToClearTheScoresTheScreenTakesNoTap) {
+TEST_F(EndingTest, ClearingTheScoresAfterLeavingTheirScreenDoesNotReopenIt) {
   launchAndSettle();
-  run([] { addToScores({.name = "Al", .score = 7}); });
-  tapThrough({"service_done", "high_scores", "clearhighscores", "modal_done", "show_leaderboards"});
-  EXPECT_FALSE(isServiceViewOpen());
-  EXPECT_EQ(textsIn({130, 180, 0, 220}), Texts{"7"});
+  run([] { addToScores({.name = "Al"}); });
+  tapThrough({"service_done", "high_scores", "clearhighscores", "modal_done"});
   ASSERT_TRUE(answerAlert("YES"));
   EXPECT_EQ(getSQLCount("dng_scores"), 0);
-  EXPECT_FALSE(hasButton("start_dungeon"));
-  EXPECT_TRUE(hasButton("clearhighscores"));
+  EXPECT_TRUE(hasButton("start_dungeon"));
+  EXPECT_FALSE(hasButton("clearhighscores"));
 }
 
 TEST_F(EndingTest, KillAchievementsNeedTheExactCountAndAreNotSentOnAndroid) {

@@ -50,13 +50,13 @@ const RandomPlayer::Move& RandomPlayer::chooseMove() {
   static constexpr Move kMoves[] = {
       //                                                    map screen asked busy
       {"tap a button",      &RandomPlayer::tapButton,         {  0, 720,  80,   0}},
-      {"answer the alert",  &RandomPlayer::answerAlert,       {  0,   0, 560,   0}},
+      {"answer the alert",  &RandomPlayer::answerAlert,       {  0,   0, 400,   0}},
       {"tap the pad",       &RandomPlayer::tapPad,            { 90,  10,  80,  40}},
       {"tap the panel",     &RandomPlayer::tapPanelButton,    { 60,  10,  50,  30}},
       {"tap the map",       &RandomPlayer::tapMap,            { 60,  10,  30,  30}},
       {"tap a monster",     &RandomPlayer::tapMonster,        {250,  10,  30,  50}},
       {"use an ability",    &RandomPlayer::useAbility,        {220,   5,  30,  50}},
-      {"walk into a thing", &RandomPlayer::walkIntoSomething, {160,   0,   0,   0}},
+      {"walk into a thing", &RandomPlayer::walkIntoSomething, {160,   0, 100,   0}},
       {"tap anywhere",      &RandomPlayer::tapAnywhere,       { 30,  40,  20,  30}},
       {"press and hold",    &RandomPlayer::pressAndHold,      { 10,  20,  20,  10}},
       {"lift the finger",   &RandomPlayer::liftFinger,        { 10,  20,  20,  10}},
@@ -80,6 +80,7 @@ const RandomPlayer::Move& RandomPlayer::chooseMove() {
 void RandomPlayer::step() {
   alarm(kMostSecondsPerStep);
   ++steps_;
+  const bool asked = host_.openAlert().has_value();
   const Move& move = chooseMove();
   if (verbose_) describe(move);
   try {
@@ -88,6 +89,8 @@ void RandomPlayer::step() {
     throw Fault(fmt::format("step {} ({}): {}", steps_, move.name, fault.what()));
   }
   tally_.add(Event::Step);
+  // A question leaves the map open: what the player does before answering must be sound.
+  tally_.add(Event::MoveUnderQuestion, asked && move.make != &RandomPlayer::answerAlert);
 }
 
 void RandomPlayer::play(const Move& move) {
@@ -167,7 +170,7 @@ void RandomPlayer::useAbility() {
 }
 
 bool RandomPlayer::mayStage() const {
-  return isMapReady() && game.combat == 0 && !host_.openAlert();
+  return isMapReady() && game.combat == 0;
 }
 
 // An ability that has just been chosen, as from the list of usable items, is aimed first.

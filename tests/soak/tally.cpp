@@ -16,9 +16,9 @@ namespace {
 
 // In the order of Event.
 constexpr std::string_view kEventNames[] = {
-    "steps",         "relaunches",     "kills",    "ways back to the map", "characters",
-    "fights",        "monsters slain", "pets",     "changes of area",      "purchases",
-    "items crafted", "deaths",         "victories"};
+    "steps",         "relaunches",     "kills",     "ways back to the map",  "characters",
+    "fights",        "monsters slain", "pets",      "changes of area",       "purchases",
+    "items crafted", "deaths",         "victories", "moves under a question"};
 static_assert(std::size(kEventNames) == static_cast<std::size_t>(Event::Count));
 
 int itemsInStock() {

@@ -23,6 +23,7 @@ enum class Event {
   CraftedItem,
   Death,
   Victory,
+  MoveUnderQuestion,
   Count
 };
 

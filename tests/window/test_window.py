@@ -40,17 +40,21 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(self.game.query("PRAGMA integrity_check"), [("ok",)])
         self.assertEqual(self.game.output.read_text(), "Save State\n")
 
-    def test_a_question_takes_no_tap_beside_its_buttons(self):
+    def test_a_question_leaves_the_map_open(self):
         self.start_in_the_hamlet()
         self.game.walk_to_the_entrance()
-        at_the_entrance = self.game.character()
-        self.game.tap_towards(-1, 0)
-        self.desktop.tap(60, 455)
-        # The taps come in order, so once the answer has closed the question they are behind it.
-        self.desktop.tap(40, 290)
-        wait_until(lambda: self.desktop.colour_at(280, 290) != ALERT_BUTTON, "the answer")
+        name, area, x, y = self.game.character()
+        self.game.tap_towards(0, -1)
+        wait_until(lambda: self.game.character() == (name, area, x, y - 1), "a step off the entrance")
+        self.assertEqual(self.desktop.colour_at(280, 290), ALERT_BUTTON)
+        self.desktop.tap(280, 290)
+        wait_until(lambda: self.game.character()[1] == 1, "the first level")
         self.game.wait_for_map()
-        self.assertEqual(self.game.character(), at_the_entrance)
+        # The way back up from the first level leads to where the hero stood when he said yes.
+        links = wait_until(
+            lambda: self.game.query("SELECT to_x, to_y FROM area_connections WHERE level = 1"),
+            "the way back up")
+        self.assertEqual(links, [(x, y - 1)])
 
     def test_the_picture_and_the_taps_follow_a_resized_window(self):
         self.game.launch()

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combat/fight/combatants.h"
 #include "platform/alerts.h"
 #include "shell/store/visit.h"
 
@@ -13,7 +14,8 @@ void askYesNo(std::string title, std::string message, std::function<void()> onYe
                        .message = std::move(message),
                        .buttons = {"NO", "YES"},
                        .onAnswer = [act = duringThisVisit(std::move(onYes))](int button) {
-                         if (button == kYes) act();
+                         // The victory screen sends the winner back to the start and nowhere else.
+                         if (button == kYes && !isCelebrating()) act();
                        }});
 }
 

@@ -1,6 +1,5 @@
-// The yes/no questions of the map. A question takes every touch while it is up, but a fight goes on
-// beneath it, and questions raised together are answered one after another, so the player may have
-// died or left the area by the time of the answer.
+// The yes/no questions of the map. A question leaves the map open, so by the time of the answer the
+// player may have walked on, fought, raised further questions, left the area or died.
 #pragma once
 
 #include <functional>
@@ -8,7 +7,8 @@
 
 namespace hollowmere {
 
-// Offers "NO" and "YES". A yes counts only during the visit in which the question was asked.
+// Offers "NO" and "YES". A yes counts only during the visit in which the question was asked, and
+// not once the player has won.
 void askYesNo(std::string title, std::string message, std::function<void()> onYes);
 
 }  // namespace hollowmere

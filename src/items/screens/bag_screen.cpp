@@ -36,14 +36,16 @@ void refreshInventory() {
   ShowInventory();
 }
 
+// The alert leaves the screen open, so the player may have moved the item or left the bag.
 void verifyDropItem(ItemId item) {
-  if (dropItem(item)) refreshInventory();
+  if (dropItem(item) && game.bag_screen.exists()) refreshInventory();
 }
 
 }  // namespace
 
 void ShowInventory(ItemId selected) {
   const Item chosen = showItemGrid("Inventory", bagItems(), "ichoice", selected);
+  game.bag_screen = game.DungeonModal.insert(platform::newGroup());
   if (chosen.exists()) {
     showBagItemPanel(chosen);
   } else {

@@ -30,12 +30,15 @@ void clearscoresOnComplete(int button) {
   constexpr int kYes = 2;
   if (button != kYes) return;
   clearHighScores();
+  // The question leaves the screen's buttons live, so the player may have gone elsewhere.
+  if (!game.score_screen.exists()) return;
   dismissModal();
   highScores();
 }
 
 void drawScoreTable() {
   const Node table = game.DungeonModal.insert(platform::newGroup());
+  game.score_screen = table;
   double top = 160;
   const Rgba yellow = getColor(Colour::Yellow);
   drawText(table, {10, top}, 13, yellow, "Name");

@@ -60,6 +60,7 @@ void keepPlayerOnGrid() {
 }  // namespace
 
 void announce(const Announcement& announcement) {
+  dismissModal();
   openScreen();
   if (announcement.logo) drawLogo();
   game.DungeonModal.insert(getLabel({5, announcement.top, 310, announcement.size},

@@ -19,7 +19,8 @@ struct Announcement {
   std::string_view body;
 };
 
-// Sets the modal flag and covers the screen.
+// Sets the modal flag and covers the screen. Whatever screen was up goes: a question answered over
+// it may have started the work, and none of its buttons may act while the work is under way.
 void announce(const Announcement& announcement);
 
 // Shows "Loading Area" and then loads the current area around the player's cell.

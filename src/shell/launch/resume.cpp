@@ -13,7 +13,6 @@
 #include "platform/database.h"
 #include "platform/system.h"
 #include "platform/timers.h"
-#include "screen/layers.h"
 #include "shell/launch/level_loading.h"
 #include "shell/menus/main_menu.h"
 #include "shell/store/game_state.h"
@@ -100,7 +99,6 @@ void createDungeonLevel() {
 
 void MakeDungeonLevel() {
   platform::trace("Error Detected");
-  dismissModal();
   announce({.title = "Creating Dungeon Level", .top = 100, .logo = false});
   platform::after(kAnnouncementDelay, createDungeonLevel);
 }

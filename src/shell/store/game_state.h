@@ -145,6 +145,7 @@ struct AdventureState {
 
   // items
   std::vector<std::string> pc_effects;  // The passive effects of what is worn.
+  Node bag_screen;                      // Exists while the bag screen is up.
   Node dng_inv_msg;                     // Exists while a pop-up message shows.
   StockKind qv2_default_store = StockKind::Combat;
   std::string craft_item_start = "weapon";
@@ -159,6 +160,7 @@ struct AdventureState {
   CombatantId possible_spell_target = 0;  // The monster framed last; 0 when there is none.
   int qv2_buff_count = 0;
   std::string killed_by;
+  Node score_screen;  // Exists while the high scores are up.
 };
 
 struct GameState : AppState, AdventureState {};

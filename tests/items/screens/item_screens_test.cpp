@@ -112,7 +112,7 @@ TEST_F(ItemScreensTest, EveryItemOfAnOverfullBagIsWithinReachAboveTheDetails) {
   EXPECT_THAT(buttonsLike("ichoice"), SizeIs(dng_max_bag + 2));
 }
 
-TEST_F(ItemScreensTest, TrashingAsksAndTheBagWaitsForTheAnswer) {
+TEST_F(ItemScreensTest, TrashingAsksAndSparesAnItemPutOnMeanwhile) {
   const ItemId band = give(ring());
   const ItemId wand = give(getWand());
   ShowInventory(wand);
@@ -127,13 +127,18 @@ TEST_F(ItemScreensTest, TrashingAsksAndTheBagWaitsForTheAnswer) {
   press("ichoice", band);
   press("itrash", band);
   press("iequip", band);
-  press("exit");
-  EXPECT_NE(itemInSlot(Slot::RightFinger), band);
   answerAlert("YES");
-  EXPECT_FALSE(itemInfo(band).exists());
-  EXPECT_THAT(buttonsLike("ichoice"), IsEmpty());
-  EXPECT_TRUE(hasButton("exit"));
-  EXPECT_TRUE(game.modal);
+  EXPECT_TRUE(itemInfo(band).exists());
+}
+
+TEST_F(ItemScreensTest, ALateYesDoesNotReopenTheBag) {
+  const ItemId band = give(ring());
+  ShowInventory(band);
+  press("itrash", band);
+  press("exit");
+  answerAlert("YES");
+  EXPECT_THAT(bagIds(), IsEmpty());
+  EXPECT_FALSE(game.modal);
 }
 
 TEST_F(ItemScreensTest, GearChangesOnlyOutsideCombatAndTheFistStaysOn) {
