@@ -34,7 +34,7 @@ void drawFirstAlert() {
   message.setPosition({kScreenWidth / 2, messageTop});
   const double top = messageTop - kTitleRoom;
   layer.insert(
-      newPanelFrame({kButtonRow.x, top, kButtonRow.width, kButtonRow.y + kButtonRow.height - top}));
+      newPanel({kButtonRow.x, top, kButtonRow.width, kButtonRow.y + kButtonRow.height - top}));
   layer.insert(newPanelTitle(alert.title, top + kMargin));
   layer.insert(message);
 

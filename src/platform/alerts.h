@@ -1,5 +1,5 @@
 // Alerts: panels above everything else with a title, a message and a row of buttons. An alert takes
-// only the touches on its buttons: every other touch goes on to whatever lies beneath, as though
+// only the touches that land on it: every other touch goes on to whatever lies beneath, as though
 // the alert were not there. Alerts raised together are shown one after another.
 #pragma once
 

@@ -37,13 +37,9 @@ Node assembleButton(std::string id, Box box, ButtonFaces faces, std::string_view
   return button;
 }
 
-Node newPanelFrame(Box box) {
-  return newRect(
-      box, {.fill = {32, 27, 40, 248}, .radius = 8, .stroke = kPanelEdge, .strokeWidth = 1.5});
-}
-
 Node newPanel(Box box) {
-  const Node panel = newPanelFrame(box);
+  const Node panel = newRect(
+      box, {.fill = {32, 27, 40, 248}, .radius = 8, .stroke = kPanelEdge, .strokeWidth = 1.5});
   takeTouches(panel);
   return panel;
 }

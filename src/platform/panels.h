@@ -31,8 +31,7 @@ struct ButtonFaces {
 Node assembleButton(std::string id, Box box, ButtonFaces faces, std::string_view caption,
                     TextStyle style, ButtonHandler handler);
 
-// A framed panel that lets touches through, and one that swallows them.
-Node newPanelFrame(Box box);
+// A framed panel that swallows touches.
 Node newPanel(Box box);
 Node newPanelTitle(std::string_view title, double top);
 Node newPanelButton(std::string id, Box box, std::string_view caption, Callback onRelease);

@@ -115,7 +115,7 @@ TEST_F(PlatformTest, ASuspendCancelsTheTouchAndHoldsTheTimers) {
   EXPECT_THAT(heard, ElementsAre("timer"));
 }
 
-TEST_F(PlatformTest, AlertsQueueAndTakeOnlyTheTouchesOnTheirButtons) {
+TEST_F(PlatformTest, AlertsQueueAndTakeOnlyTheTouchesThatLandOnThem) {
   setTouchListener([this](const TouchEvent& event) {
     if (event.phase == TouchPhase::Began) heard.emplace_back("stage");
   });
@@ -128,12 +128,13 @@ TEST_F(PlatformTest, AlertsQueueAndTakeOnlyTheTouchesOnTheirButtons) {
   showAlert({"One", "?", {"NO", "YES"}, answered});
   showAlert({"Two", "?", {"NO", "YES"}, answered});
   touch(TouchPhase::Ended, {160, 350});
-  for (const Point beside : {Point{160, 250}, Point{160, 30}}) tap(beside);
+  tap({160, 250});  // On the question's message, which keeps the tap.
+  tap({160, 30});
   tap({160, 350});
   tap({280, 290});
   EXPECT_TRUE(showsText("Two"));
   tap({40, 290});
-  EXPECT_THAT(heard, ElementsAre("b", "stage", "stage", "b", "2", "1"));
+  EXPECT_THAT(heard, ElementsAre("b", "stage", "b", "2", "1"));
   EXPECT_FALSE(isAlertOpen());
 }
 
