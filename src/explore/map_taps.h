@@ -16,8 +16,7 @@ Direction getButtonFromXY(int column, int row);
 bool canCastAt(CombatantId mob);
 // The cell is in sight and within the range of the active ability.
 bool isWithinReach(Pos cell);
-// A ground spell lands wherever it is tapped within its reach and out of the fog, on and beside its
-// caster too, whom its area then strikes with his pet.
+// The cell is within reach and out of the fog, the caster's own cell and those beside it too.
 bool canAimAtGround(Pos cell);
 
 }  // namespace hollowmere

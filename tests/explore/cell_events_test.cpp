@@ -162,19 +162,27 @@ TEST_F(CellEventTest, AnAnswerAfterLeavingOrDyingIsDropped) {
 
 // The way down replaces the screen that the player opened under the question, and no button of it
 // is left over the level being made.
-TEST_F(CellEventTest, AWayDownTakenOverAScreenClosesIt) {
+TEST_F(CellEventTest, AWayOutTakenOverAScreenClosesIt) {
+  // Up to the hamlet, which is loaded, and down again to a new level, which is built.
+  const struct {
+    std::string_view stairs;
+    AreaId reached;
+  } ways[] = {{"SU1", kStartArea}, {"SD1", 1}};
   startInArena();
-  restOn("SD1");
-  tapPanel("ingamemenu");
-  settle();
-  ASSERT_TRUE(hasButton("mainmenu"));
-  ASSERT_TRUE(answerAlert("YES"));
-  EXPECT_FALSE(hasButton("mainmenu"));
-  EXPECT_TRUE(game.modal);
-  settle();
-  EXPECT_EQ(game.current_area, 2);
-  EXPECT_TRUE(game.DungeonModal.children().empty());
-  EXPECT_FALSE(game.modal);
+  for (const auto& [stairs, reached] : ways) {
+    SCOPED_TRACE(stairs);
+    restOn(stairs);
+    tapPanel("ingamemenu");
+    settle();
+    ASSERT_TRUE(hasButton("mainmenu"));
+    ASSERT_TRUE(answerAlert("YES"));
+    EXPECT_FALSE(hasButton("mainmenu"));
+    EXPECT_TRUE(game.modal);
+    settle();
+    EXPECT_EQ(game.current_area, reached);
+    EXPECT_TRUE(game.DungeonModal.children().empty());
+    EXPECT_FALSE(game.modal);
+  }
 }
 
 TEST_F(CellEventTest, AWinnerIsLedOnlyBackToTheStart) {

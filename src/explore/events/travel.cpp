@@ -4,6 +4,7 @@
 #include "combat/fight/roster.h"
 #include "explore/position.h"
 #include "platform/timers.h"
+#include "screen/layers.h"
 #include "shell/launch/level_loading.h"
 #include "shell/store/game_state.h"
 #include "shell/store/level_cache.h"
@@ -36,6 +37,10 @@ void movetoNewArea(AreaId area, Pos cell, bool handover) {
     leaveMonstersBehind();
   } else {
     leaveDungeonLevel();
+    // A yes answered over a screen leads away from under it: the screen goes at once, and no tap
+    // acts before the next area is drawn.
+    dismissModal();
+    game.modal = true;
   }
   game.current_area = area;
   setAdventurerXY(cell);

@@ -1,7 +1,6 @@
 #include "shell/launch/new_game.h"
 
 #include "platform/timers.h"
-#include "screen/layers.h"
 #include "shell/launch/hints.h"
 #include "shell/launch/level_loading.h"
 #include "shell/launch/new_character.h"
@@ -34,7 +33,6 @@ void beginBuilding() {
 }
 
 void buildNewDungeon() {
-  dismissModal();
   announcePreparing(getHint());
   platform::after(kAnnouncementDelay, beginBuilding);
 }
