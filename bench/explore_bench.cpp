@@ -1,7 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "combat/fight/clock.h"
 #include "combat/fight/roster.h"
@@ -18,6 +23,7 @@
 #include "shell/store/stats.h"
 #include "shell/store/status_log.h"
 #include "support/game_host.h"
+#include "support/temp_dir.h"
 #include "world/grid.h"
 #include "world/placed_mobs.h"
 #include "world/transition.h"
@@ -65,15 +71,32 @@ class Walk {
 
   // Times one step with its round, its redraw work and its commit.
   void step(Timings& times) {
-    if (steps_++ % kStepsPerLevel == 0 || game.lvl_mobs_index.size() < kFewestMonsters) {
+    if (stepsHere_ == kStepsPerLevel || game.lvl_mobs_index.size() < kFewestMonsters) {
       enterFreshLevel(host_);
+      stepsHere_ = 0;
     }
+    ++stepsHere_;
+    ++steps_;
     heading_ = nextHeading(heading_);
     const Pos from = game.adventurer;
     times.measure([this] { host_.run([this] { moveAdventurer(heading_); }); });
     moves_ += game.adventurer == from ? 0 : 1;
     monsters_ += static_cast<double>(game.lvl_mobs_index.size());
     keepWalking(host_);
+  }
+
+  // The same, untimed.
+  void step() {
+    Timings untimed;
+    step(untimed);
+  }
+
+  // From here on the walk goes as it went the last time it began again from `seed`: the same
+  // levels, monsters and rolls, whatever the game has been through meanwhile.
+  void beginAgain(std::uint64_t seed) {
+    seedRandom(seed);
+    heading_ = Direction::Up;
+    stepsHere_ = kStepsPerLevel;
   }
 
   // Shows that the steps were real ones, on levels full of monsters.
@@ -85,6 +108,7 @@ class Walk {
  private:
   GameHost host_;
   Direction heading_ = Direction::Up;
+  int stepsHere_ = kStepsPerLevel;
   int steps_ = 0;
   double moves_ = 0;
   double monsters_ = 0;
@@ -100,33 +124,108 @@ void StepWithRoundAndCommit(benchmark::State& state) {
 }
 BENCHMARK(StepWithRoundAndCommit)->Iterations(6000)->Unit(benchmark::kMillisecond);
 
-struct Stretch {
-  double meanTime = 0;
-  double meanHeap = 0;
+// Work that nothing in the game changes, timed beside each step of a probe: what the machine does
+// to the steps meanwhile, a busier neighbour or a slower clock, it mostly does to this as well.
+// Like a step, it computes and it commits a write.
+class Yardstick {
+ public:
+  Yardstick() {
+    sqlite3_open((folder_.path() / "yardstick").c_str(), &file_);
+    sqlite3_exec(file_,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                 "CREATE TABLE yardstick (value); INSERT INTO yardstick VALUES (0)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(file_, "UPDATE yardstick SET value = value + 1", -1, &update_, nullptr);
+  }
+  Yardstick(const Yardstick&) = delete;
+  Yardstick& operator=(const Yardstick&) = delete;
+  ~Yardstick() {
+    sqlite3_finalize(update_);
+    sqlite3_close(file_);
+  }
+
+  void measure(Timings& times) {
+    times.measure([this] {
+      sortNumbers();
+      sqlite3_step(update_);
+      sqlite3_reset(update_);
+    });
+  }
+
+ private:
+  static void sortNumbers() {
+    std::array<std::uint32_t, 2048> numbers{};
+    std::uint32_t number = 1;
+    for (std::uint32_t& next : numbers) next = number = number * 1'664'525 + 1'013'904'223;
+    std::ranges::sort(numbers);
+    benchmark::DoNotOptimize(numbers);
+  }
+
+  TempDir folder_;
+  sqlite3* file_ = nullptr;
+  sqlite3_stmt* update_ = nullptr;
 };
 
-Stretch walkStretch(Walk& walk) {
-  constexpr int kSteps = 10'000;
-  Timings times;
-  double heap = 0;
-  for (int step = 0; step < kSteps; ++step) {
-    walk.step(times);
-    heap += static_cast<double>(mallinfo2().uordblks);
+// What a walk costs as a multiple of the yardstick beside it, where it went, and the heap in use.
+struct Probe {
+  double cost = 0;
+  double meanHeap = 0;
+  std::vector<Pos> route;
+  bool alike = true;
+};
+
+// The same few levels walked over and over. The round in the middle counts, which leaves out the
+// rounds that other work on the machine slowed down.
+Probe probe(Walk& walk) {
+  constexpr std::uint64_t kSeed = 27;
+  constexpr int kSteps = 10 * kStepsPerLevel;
+  constexpr int kRounds = 19;
+  std::vector<double> costs;
+  Yardstick yardstick;
+  Probe probe;
+  for (int round = 0; round < kRounds; ++round) {
+    walk.beginAgain(kSeed);
+    Timings steps;
+    Timings yardsticks;
+    std::vector<Pos> route;
+    for (int step = 0; step < kSteps; ++step) {
+      walk.step(steps);
+      yardstick.measure(yardsticks);
+      route.push_back(game.adventurer);
+      probe.meanHeap += static_cast<double>(mallinfo2().uordblks) / (kSteps * kRounds);
+    }
+    costs.push_back(steps.total() / yardsticks.total());
+    if (probe.route.empty()) {
+      probe.route = std::move(route);
+    } else {
+      probe.alike = probe.alike && route == probe.route;
+    }
   }
-  return {times.mean(), heap / kSteps};
+  const auto middle = costs.begin() + kRounds / 2;
+  std::ranges::nth_element(costs, middle);
+  probe.cost = *middle;
+  return probe;
 }
 
-// Compares the first ten thousand steps with those that follow the hundred thousandth.
+// The same walk, fresh and after a hundred thousand steps more, which grow the save, the status
+// log and whatever else a long game keeps.
 void LongWalk(benchmark::State& state) {
+  constexpr int kStretch = 10'000;
   Walk walk;
-  const Stretch first = walkStretch(walk);
-  for ([[maybe_unused]] auto stretch : state) walkStretch(walk);
-  const Stretch last = walkStretch(walk);
+  const Probe fresh = probe(walk);
+  for ([[maybe_unused]] auto stretch : state) {
+    for (int step = 0; step < kStretch; ++step) walk.step();
+  }
+  const Probe grown = probe(walk);
   walk.describe(state);
-  noteGrowth("cost of a step after 100,000", last.meanTime / first.meanTime, 10);
-  noteGrowth("memory in use after 100,000 steps", last.meanHeap / first.meanHeap, 10);
+  // Else the two would not time the same work.
+  if (!fresh.alike || !grown.alike || grown.route != fresh.route) {
+    state.SkipWithError("the same walk went another way");
+  }
+  noteGrowth("cost of a step after 100,000", grown.cost / fresh.cost, 10);
+  noteGrowth("memory in use after 100,000 steps", grown.meanHeap / fresh.meanHeap, 10);
 }
-BENCHMARK(LongWalk)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongWalk)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void LoadAndDrawLevel(benchmark::State& state) {
   GameHost host;

@@ -33,8 +33,8 @@ void printFigure(const Figure& figure, double bareUpdate) {
 
 }  // namespace
 
-double Timings::mean() const {
-  return std::accumulate(times_.begin(), times_.end(), 0.0) / static_cast<double>(count());
+double Timings::total() const {
+  return std::accumulate(times_.begin(), times_.end(), 0.0);
 }
 
 double Timings::percentile(std::size_t percent) const {

@@ -20,7 +20,8 @@ class Timings {
   }
 
   std::size_t count() const { return times_.size(); }
-  double mean() const;
+  double total() const;
+  double mean() const { return total() / static_cast<double>(count()); }
   double percentile(std::size_t percent) const;
   double median() const { return percentile(50); }
   double slowest() const { return percentile(100); }
