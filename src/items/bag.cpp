@@ -6,6 +6,7 @@
 #include "combat/skills/known_skills.h"
 #include "items/item_record.h"
 #include "items/manastones.h"
+#include "screen/abilities/ability_bar.h"
 #include "screen/play/panel.h"
 #include "shell/helpers/queries.h"
 #include "shell/helpers/random.h"
@@ -69,6 +70,8 @@ void RemoveItemFromInventory(ItemId item) {
 
 bool dropItem(ItemId item) {
   if (!isInBag(item)) return false;
+  // Or its spell would still be cast once, from an item that is gone.
+  if (getStat("active_ability_item_id") == item) clearActiveAbility();
   RemoveItemFromInventory(item);
   deleteItem(item);
   return true;

@@ -23,7 +23,8 @@ bool needsRoomInBag(ItemType type);
 void AddItemToInventory(ItemId item, int quantity = 0);
 // The record stays.
 void RemoveItemFromInventory(ItemId item);
-// Destroys an item of the bag; false, and nothing happens, when it is not there.
+// Destroys an item of the bag, and ends its use if it was readied; false, and nothing happens, when
+// it is not there.
 bool dropItem(ItemId item);
 
 // The chance that the `devices` skill gives of recognising an item that was just found or bought.

@@ -9,6 +9,8 @@
 #include "items/screens/equipment_screen.h"
 #include "items/screens/item_details.h"
 #include "items/screens/usable_screens.h"
+#include "items/trade/store.h"
+#include "platform/timers.h"
 #include "screen/abilities/ability_bar.h"
 #include "screen/layers.h"
 #include "support/item_test.h"
@@ -139,6 +141,29 @@ TEST_F(ItemScreensTest, ALateYesDoesNotReopenTheBag) {
   answerAlert("YES");
   EXPECT_THAT(bagIds(), IsEmpty());
   EXPECT_FALSE(game.modal);
+}
+
+TEST_F(ItemScreensTest, AReadiedItemThatLeavesTheBagIsReadiedNoMore) {
+  const std::pair<std::string_view, platform::Callback> roads[] = {
+      {"trashed",
+       [this] {
+         press("itrash", bagIds().front());
+         answerAlert("YES");
+       }},
+      {"sold", [this] { sellFromBag(bagIds().front()); }},
+  };
+  for (const auto& [road, takeAway] : roads) {
+    SCOPED_TRACE(road);
+    const ItemId wand = give(getWand());
+    useItem(wand);
+    ASSERT_FALSE(game.active_ability.empty());
+    ShowInventory(wand);
+    takeAway();
+    EXPECT_FALSE(isInBag(wand));
+    EXPECT_EQ(game.active_ability, "");
+    EXPECT_EQ(getStat("active_ability_item_id"), kNoItem);
+    dismissModal();
+  }
 }
 
 TEST_F(ItemScreensTest, GearChangesOnlyOutsideCombatAndTheFistStaysOn) {
