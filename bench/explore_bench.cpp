@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -130,12 +133,19 @@ BENCHMARK(StepWithRoundAndCommit)->Iterations(6000)->Unit(benchmark::kMillisecon
 class Yardstick {
  public:
   Yardstick() {
-    sqlite3_open((folder_.path() / "yardstick").c_str(), &file_);
-    sqlite3_exec(file_,
-                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                 "CREATE TABLE yardstick (value); INSERT INTO yardstick VALUES (0)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_prepare_v2(file_, "UPDATE yardstick SET value = value + 1", -1, &update_, nullptr);
+    // A yardstick that commits nothing would make every ratio meaningless.
+    const bool ready =
+        sqlite3_open((folder_.path() / "yardstick").c_str(), &file_) == SQLITE_OK &&
+        sqlite3_exec(file_,
+                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                     "CREATE TABLE yardstick (value); INSERT INTO yardstick VALUES (0)",
+                     nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(file_, "UPDATE yardstick SET value = value + 1", -1, &update_,
+                           nullptr) == SQLITE_OK;
+    if (!ready) {
+      fmt::print(stderr, "The yardstick has no file to write: {}\n", sqlite3_errmsg(file_));
+      std::abort();
+    }
   }
   Yardstick(const Yardstick&) = delete;
   Yardstick& operator=(const Yardstick&) = delete;
@@ -218,12 +228,13 @@ void LongWalk(benchmark::State& state) {
   }
   const Probe grown = probe(walk);
   walk.describe(state);
-  // Else the two would not time the same work.
-  if (!fresh.alike || !grown.alike || grown.route != fresh.route) {
-    state.SkipWithError("the same walk went another way");
-  }
-  noteGrowth("cost of a step after 100,000", grown.cost / fresh.cost, 10);
-  noteGrowth("memory in use after 100,000 steps", grown.meanHeap / fresh.meanHeap, 10);
+  // Else the two would not time the same work, and the figures would say nothing.
+  const bool alike = fresh.alike && grown.alike && grown.route == fresh.route;
+  if (!alike) state.SkipWithError("the same walk went another way");
+  constexpr double kUnknown = std::numeric_limits<double>::infinity();
+  noteGrowth("cost of a step after 100,000", alike ? grown.cost / fresh.cost : kUnknown, 10);
+  noteGrowth("memory in use after 100,000 steps",
+             alike ? grown.meanHeap / fresh.meanHeap : kUnknown, 10);
 }
 BENCHMARK(LongWalk)->Iterations(10)->Unit(benchmark::kMillisecond);
 
